@@ -94,14 +94,14 @@ Vec3 Transform::inverseTransformVector(Vec3 world) const
 
 void Transform::computeWorldPose() const
 {
-    // What this touches: the line of the local pose and the version, the line of the world matrix and rotation, and the
-    // line of the world scale and the walk's marks; of the parent, its last two.
-    static_assert(offsetof(Transform, localPosition_) / 64 == (offsetof(Transform, poseVersion_) + 3) / 64);
+    // What this touches: the line of the local pose, the version and the parent, the line of the world matrix and
+    // rotation, and the line of the world scale and the walk's marks; of the parent, its last two.
+    static_assert(offsetof(Transform, localPosition_) / 64 == (offsetof(Transform, parent_) + 7) / 64);
     static_assert(offsetof(Transform, worldMatrix_) % 64 == 0 && offsetof(Transform, worldScale_) % 64 == 0);
     static_assert(offsetof(Transform, childPointers_) + sizeof(childPointers_) <=
                   offsetof(Transform, worldScale_) + 64);
     const Mat4 local = Mat4::trs(localPosition_, localRotation_, localScale_);
-    const Transform* parent = parent_.get();
+    const Transform* parent = parent_;
     if (parent) {
         const Transform& above = parent->refreshed();
         worldMatrix_ = above.worldMatrix_ * local;
@@ -152,7 +152,7 @@ Vec3 Transform::scaleAlongOwnAxes(Vec3 parentScale) const
 void Transform::invalidate()
 {
     // A pose written again before anyone read it has nothing to mark, nor any need of the parent.
-    if (!stale_) invalidate(parent_.get());
+    if (!stale_) invalidate(parent_);
 }
 
 void Transform::invalidate(Transform* parent)
@@ -261,7 +261,7 @@ void Transform::setParent(Ref<Transform> parent, Keep keep)
     const WorldPose before{position(), rotation(), worldScale()};
     const Ref<Transform> formerParent = parent_;
     leaveParent();
-    parent_ = parent;
+    parent_ = parent.get();
     if (parent) {
         parent->children_.add(this);
         parent->childPointers_.push_back(this);
@@ -325,6 +325,7 @@ void Transform::takePlaceOf(Transform& other)
     parent_ = other.parent_;
     children_ = std::move(other.children_);
     childPointers_ = std::move(other.childPointers_);
+    for (Transform* child : childPointers_) child->parent_ = this;
     moveListeners_ = std::move(other.moveListeners_);
     hearing_ = std::exchange(other.hearing_, Hearing::nobody) == Hearing::nobody ? Hearing::nobody : Hearing::listeners;
     if (parent_) std::ranges::replace(parent_->childPointers_, &other, this);

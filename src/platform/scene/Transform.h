@@ -231,7 +231,7 @@ private:
     static constexpr uint32_t maskedChildren = 32;
 
     // The fields are laid out by use, in lines of 64 bytes from the start of the transform: the local pose with the
-    // handle of the parent and the world pose's version beside it; the world matrix and rotation; then the world
+    // world pose's version and the parent beside it; the world matrix and rotation; then the world
     // scale with what the walk that marks poses stale reads; then the rest. Working out a world pose thus touches
     // three lines of its own and two of its parent's. A moved man invalidates and recomputes some sixty of these a
     // frame, and a crowd of them outgrows the cache.
@@ -239,9 +239,13 @@ private:
     STORED Vec3 localPosition_;
     STORED Quat localRotation_;
     STORED Vec3 localScale_{1, 1, 1};
-    Ref<Transform> parent_;
     /// Grows whenever the world pose has changed.
     mutable uint32_t poseVersion_ = 0;
+    /// Kept as a pointer, not a handle: a world pose is worked out from the parent's many times a frame, and the
+    /// look-up of a handle waits on a table that a crowd's transforms scatter. A transform that is destroyed takes its
+    /// children with it, and each of them forgets its parent as it goes (`Hierarchy::bury`), so it points at a live
+    /// one.
+    Transform* parent_ = nullptr;
 
     alignas(64) mutable Affine worldMatrix_;
     mutable Quat worldRotation_;

@@ -522,6 +522,37 @@ TEST(Transforms, AMoveGoesToTheListenersThatWereThereWhenItBeganInTheirOrderEach
     EXPECT_THAT(world.takeFaults(), IsEmpty());
 }
 
+TEST(Transforms, ChildrenFollowAParentWhoseTransformWasReplacedAndLoseItAsTheyGoWithIt)
+{
+    TestWorld world;
+    const Ref<SceneObject> body = createObject("Body");
+    const Ref<SceneObject> arm = createObject("Arm", body->transform());
+    const Ref<SceneObject> hand = createObject("Hand", arm->transform());
+    arm->transform()->setLocalPosition({0, 1, 0});
+    hand->transform()->setLocalPosition({0, 0, 1});
+    body->transform()->setPosition({1, 0, 0});
+    EXPECT_TRUE(isNear(hand->transform()->position(), {1, 1, 1}));
+
+    // The replacement is the parent that the arm now works its pose out from.
+    body->addComponent<RectTransform>();
+    body->transform()->setPosition({2, 0, 0});
+    EXPECT_TRUE(isNear(hand->transform()->position(), {2, 1, 1}));
+    EXPECT_EQ(arm->transform()->parent(), body->transform());
+    arm->transform()->setPosition({5, 5, 5});
+    EXPECT_TRUE(isNear(arm->transform()->localPosition(), {3, 5, 5}));
+
+    // Destroyed with the body, the arm and the hand no longer lead to their parents, as a handle to either would not.
+    const Ref<Transform> top = createObject("Top")->transform();
+    body->transform()->setParent(top);
+    Transform* const armLeft = arm->transform().get();
+    Transform* const handLeft = hand->transform().get();
+    destroyNow(body);
+    EXPECT_EQ(armLeft->parent(), nullptr);
+    EXPECT_EQ(handLeft->parent(), nullptr);
+    EXPECT_EQ(top->childCount(), 0);
+    EXPECT_THAT(world.takeFaults(), IsEmpty());
+}
+
 TEST(Transforms, AnObjectGoesCleanlyAfterTwoOfItsMoveListenersWentAloneInTheSameFrame)
 {
     // The object is listed once for each component destroyed alone, and its transform goes with it: nothing of it

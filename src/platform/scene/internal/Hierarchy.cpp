@@ -130,7 +130,7 @@ Ref<SceneObject> Hierarchy::create(std::string name, Ref<Transform> parent)
     noteShapeChange();
     if (parent) {
         object.activeInHierarchy_ = parent->owner_->activeInHierarchy_;
-        object.transform_->parent_ = parent;
+        object.transform_->parent_ = parent.get();
         parent->children_.add(object.transform_);
         parent->childPointers_.push_back(object.transform_);
         object.transform_->takeSlot(parent->childPointers_.size() - 1);

@@ -30,6 +30,14 @@ public:
         if (transform.storeLocalScale(scale)) changed_.push_back(&transform);
     }
 
+    /// Asks for what writing to the transform reads, its local pose and its mark, some writes ahead of it: the bones
+    /// of a skeleton lie apart, and each would otherwise wait for its memory in turn.
+    static void prefetch(const Transform& transform)
+    {
+        __builtin_prefetch(&transform.localRotation_, 1);
+        __builtin_prefetch(&transform.stale_);
+    }
+
     /// Marks what was written since the start, or since the last `finish`, as stale.
     void finish();
 

@@ -84,8 +84,13 @@ void Hierarchy::bury(SceneObject& object)
     noteAudienceChange();
     object.tornDown_ = true;
     while (object.transform_->childCount() > 0) {
-        object.transform_->childPointers_.pop_back();
-        bury(*object.transform_->children_.takeLast()->owner_);
+        auto& pointers = object.transform_->childPointers_;
+        Transform& child = *pointers[pointers.size() - 1];
+        pointers.pop_back();
+        object.transform_->children_.takeLast();
+        bury(*child.owner_);
+        // As a handle to it would, the child's pointer no longer leads to its parent once both are gone.
+        child.parent_ = nullptr;
     }
 
     // Callbacks may have added components that the first round never saw.

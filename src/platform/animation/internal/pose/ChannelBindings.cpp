@@ -280,6 +280,9 @@ Vec4 ChannelBindings::valueIn(size_t channel, const Pose& pose) const
 
 void ChannelBindings::writePose(const Pose& pose, size_t count) const
 {
+    // How many channels ahead a bone's memory is asked for.
+    constexpr size_t bonesAhead = 4;
+
     PoseWriter bones;
     for (size_t channel = 0; channel < count; ++channel) {
         const Channel::Property property = properties_[channel];
@@ -289,6 +292,8 @@ void ChannelBindings::writePose(const Pose& pose, size_t count) const
             continue;
         }
         Transform* transform = transformAt(channel);
+        if (channel + bonesAhead < std::min(count, transforms_.size()))
+            if (const Transform* ahead = transforms_[channel + bonesAhead]) PoseWriter::prefetch(*ahead);
         if (!transform) continue;
         const Vec4 value =
             retargets_.empty() ? valueIn(channel, pose) : retargets_[channel].toRig(valueIn(channel, pose));
