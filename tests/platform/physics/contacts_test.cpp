@@ -1,5 +1,6 @@
 #include "platform/app/AllocationCounter.h"
 #include "platform/physics/PhysicsFixture.h"
+#include "platform/scene/internal/Runtime.h"
 
 namespace Torvane {
 namespace {
@@ -78,6 +79,84 @@ TEST_F(PhysicsContacts, AnOverlapThatGoesOnIsHeardByWhoeverListensAlone)
     world.step(2);
     EXPECT_EQ(zoneHears->stays, 2);
     EXPECT_EQ(bodyHears->stays, 4);
+}
+
+// Who hears that an overlap goes on is found again after each change to the collider's object or its body's, and only
+// then: objects made, changed and destroyed elsewhere, as in a fight every frame, leave the answer standing.
+TEST_F(PhysicsContacts, AStayIsHeardAnewAfterEachChangeOnItsOwnOrItsBodysObjectAndNotForOneElsewhere)
+{
+    place<SphereCollider>(Vec3::zero)->setTrigger(true);
+    const auto body = world.add<Rigidbody>();
+    body->setKinematic(true);
+    const auto otherBody = world.add<Rigidbody>();
+    otherBody->setKinematic(true);
+    const auto limb = place<SphereCollider>({0, 0.5f, 0}, body->transform());
+    limb->setTrigger(true);
+    const Ref<SceneObject> limbObject = limb->object();
+    const auto otherHears = otherBody->object()->addComponent<StayCounter>();
+    // On a body of its own, which nobody hears.
+    const auto strayBody = world.add<Rigidbody>();
+    strayBody->setKinematic(true);
+    const auto stray = place<SphereCollider>({0, -0.6f, 0}, strayBody->transform());
+    stray->setTrigger(true);
+
+    // Something made and destroyed elsewhere in every step.
+    int made = 0;
+    const auto steps = [&](int count) {
+        for (int index = 0; index < count; ++index) {
+            destroyNow(createObject("Elsewhere " + std::to_string(made++))->addComponent<StayCounter>()->object());
+            world.step();
+        }
+    };
+    steps(2);
+
+    // Each time nobody heard it before.
+    const auto bodyHears = body->object()->addComponent<StayCounter>();
+    steps(2);
+    EXPECT_EQ(bodyHears->stays, 2);
+    destroyNow(bodyHears);
+    steps(2);
+    EXPECT_EQ(otherHears->stays, 0);
+
+    const auto limbHears = limbObject->addComponent<StayCounter>();
+    steps(2);
+    EXPECT_EQ(limbHears->stays, 2);
+
+    // Switched off and on, it begins again, and is heard from its second step.
+    limbObject->setActive(false);
+    steps(1);
+    limbObject->setActive(true);
+    steps(3);
+    EXPECT_EQ(limbHears->stays, 4);
+
+    // Moved to another body, it is that body's object that hears.
+    stray->transform()->setParent(otherBody->transform());
+    steps(2);
+    EXPECT_EQ(otherHears->stays, 2);
+
+    // What the check keys on moves with the collider's object and its body's alone.
+    const Hierarchy& hierarchy = runtime().hierarchy;
+    const auto versionOf = [&](Ref<Component> of) {
+        return hierarchy.audienceVersion(Hierarchy::audienceSlot(of->object()));
+    };
+    const uint64_t limbVersion = versionOf(limb);
+    const uint64_t bodyVersion = versionOf(otherBody);
+    const Ref<SceneObject> other = createObject("Other");
+    const Ref<SceneObject> below = createObject("Below", other->transform());
+    below->addComponent<StayCounter>();
+    below->transform()->setParent(body->transform());
+    other->setActive(false);
+    destroyNow(other);
+    steps(1);
+    EXPECT_EQ(versionOf(limb), limbVersion);
+    EXPECT_EQ(versionOf(otherBody), bodyVersion);
+    const Ref<SceneObject> part = createObject("Part", limb->transform());
+    EXPECT_EQ(versionOf(limb), limbVersion);
+    part->transform()->setParent(nullptr);
+    limbObject->addComponent<StayCounter>();
+    EXPECT_GT(versionOf(limb), limbVersion);
+    otherBody->object()->setActive(false);
+    EXPECT_GT(versionOf(otherBody), bodyVersion);
 }
 
 TEST_F(PhysicsContacts, SwitchingOffAndOnReportsEveryOverlapAgainButResizingDoesNot)

@@ -448,6 +448,62 @@ TEST(Transforms, APoseWrittenParentFirstMarksAsOneWriteAtATimeWouldWhileListener
     MoveHook::whenHeard = nullptr;
 }
 
+// A bone found stale as a pose is marked may be brought up to date by a listener that hears of a later bone, and a
+// child of it written after that is then fresh, and is marked and heard as a write of its own would be.
+TEST(Transforms, APoseWrittenMarksTheChildOfABoneThatAListenerBroughtUpToDateAfterItWasFoundStale)
+{
+    TestWorld world;
+    struct Twin {
+        Ref<Transform> arm, shoulder, hand;
+    };
+    const auto twin = [&](const char* name) {
+        const Ref<Transform> root = createObject(name)->transform();
+        const Ref<Transform> arm = createObject("Arm", root)->transform();
+        const Ref<Transform> shoulder = createObject("Shoulder", root)->transform();
+        const Ref<Transform> hand = createObject("Hand", arm)->transform();
+        hand->setLocalPosition({0, 0.5f, 0});
+        for (const auto& [bone, label] : {std::pair{shoulder, "shoulder"}, std::pair{hand, "hand"}})
+            bone->object()->addComponent<MoveHook>()->label = label;
+        return Twin{arm, shoulder, hand};
+    };
+    const Twin oneByOne = twin("One by one");
+    const Twin asOne = twin("As one");
+    // The shoulder's listener reads the hand, and with it the arm.
+    MoveHook::whenHeard = [&](MoveHook& heard) {
+        for (const Twin* each : {&oneByOne, &asOne})
+            if (heard.transform() == each->shoulder) each->hand->position();
+    };
+    const auto heardAfter = [](const std::function<void()>& writes) {
+        MoveHook::heard.clear();
+        writes();
+        return MoveHook::heard;
+    };
+    for (int round = 1; round <= 3; ++round) {
+        // The shoulder is up to date, the arm and the hand are not.
+        for (const Twin* each : {&oneByOne, &asOne}) {
+            each->shoulder->position();
+            each->arm->setLocalPosition({0.1f * round, 0, 0});
+        }
+        const Quat turn = Quat::euler(10.0f * round, 0, 0);
+        const auto heardOneByOne = heardAfter([&] {
+            oneByOne.arm->setLocalRotation(turn);
+            oneByOne.shoulder->setLocalRotation(turn);
+            oneByOne.hand->setLocalRotation(turn);
+        });
+        const auto heardAsOne = heardAfter([&] {
+            PoseWriter bones;
+            bones.setLocalRotation(*asOne.arm, turn);
+            bones.setLocalRotation(*asOne.shoulder, turn);
+            bones.setLocalRotation(*asOne.hand, turn);
+        });
+        EXPECT_THAT(heardAsOne, ElementsAre("shoulder", "hand"));
+        EXPECT_EQ(heardAsOne, heardOneByOne);
+        EXPECT_TRUE(asOne.hand->position().equalsExactly(oneByOne.hand->position()));
+        EXPECT_EQ(asOne.hand->poseVersion(), oneByOne.hand->poseVersion());
+    }
+    MoveHook::whenHeard = nullptr;
+}
+
 TEST(Transforms, AMoveGoesToTheListenersThatWereThereWhenItBeganInTheirOrderEachUnderItsGuard)
 {
     TestWorld world;

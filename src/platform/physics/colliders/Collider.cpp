@@ -152,7 +152,7 @@ void Collider::noteShapeChanged()
 void Collider::noteBodyChanged()
 {
     // Its body's object hears of its touches.
-    runtime().hierarchy.noteAudienceChange();
+    runtime().hierarchy.noteAudienceChange(*owner_);
     bodyChanged_ = true;
     noteChanged();
 }
@@ -196,7 +196,7 @@ void Collider::joinBody(Ref<Rigidbody> body)
 {
     Simulation::Proxy& member = proxy();
     Simulation::Body* joined = body ? &body->body() : nullptr;
-    if (body_ != body) runtime().hierarchy.noteAudienceChange();
+    if (body_ != body) runtime().hierarchy.noteAudienceChange(*owner_);
     body_ = body;
     if (member.body == joined) return;
 

@@ -60,18 +60,30 @@ void reportTrigger(Collider& own, Collider& other, TouchPhase phase)
 
 /// Finds out again who hears a trigger stay about the collider. Kept out of the check below, which runs for every
 /// overlap of every step, so that the check stays a compare of two numbers.
-[[gnu::noinline]] void hearStaysAgain(Simulation::Proxy& proxy, std::uint64_t version)
+[[gnu::noinline]] void hearStaysAgain(Simulation::Proxy& proxy, const Hierarchy& hierarchy, std::uint64_t version)
 {
-    proxy.staysHeard = isHeard(*proxy.collider, Callback::onTriggerStay);
+    // Who hears depends on the collider's object, its body's object and their components alone, and in a fight
+    // objects are made and destroyed somewhere every frame: unless one of those two has changed, the answer stands.
+    const std::uint64_t checked = proxy.staysHeardCheck;
+    if (proxy.heardObjectSlot != 0 && hierarchy.audienceVersion(proxy.heardObjectSlot) <= checked &&
+        hierarchy.audienceVersion(proxy.heardBodyObjectSlot) <= checked) {
+        proxy.staysHeardCheck = version;
+        return;
+    }
+
+    const Collider& collider = *proxy.collider;
+    proxy.staysHeard = isHeard(collider, Callback::onTriggerStay);
+    proxy.heardObjectSlot = Hierarchy::audienceSlot(collider.object());
+    const Ref<Rigidbody> body = collider.attachedRigidbody();
+    proxy.heardBodyObjectSlot = body ? Hierarchy::audienceSlot(body->object()) : 0;
     proxy.staysHeardCheck = version;
 }
 
-/// Whether a trigger stay about the collider reaches anyone, for an audience version. Who hears can change only with
-/// the objects, their components and the colliders' bodies, which the version follows.
-bool staysHeard(Simulation::Proxy& proxy, std::uint64_t version)
+/// Whether a trigger stay about the collider reaches anyone, for an audience version.
+bool staysHeard(Simulation::Proxy& proxy, const Hierarchy& hierarchy, std::uint64_t version)
 {
     if (proxy.staysHeardCheck != version) [[unlikely]]
-        hearStaysAgain(proxy, version);
+        hearStaysAgain(proxy, hierarchy, version);
     return proxy.staysHeard;
 }
 
@@ -91,7 +103,9 @@ void TouchReporter::reportTouches(const Simulation::Dynamics& dynamics)
         // the version is read again for each.
         if (!touch.contact && touch.phase == TouchPhase::stay) {
             const std::uint64_t version = hierarchy.audienceVersion();
-            if (!staysHeard(*touch.firstProxy, version) && !staysHeard(*touch.secondProxy, version)) return;
+            if (!staysHeard(*touch.firstProxy, hierarchy, version) &&
+                !staysHeard(*touch.secondProxy, hierarchy, version))
+                return;
         }
         report(touch);
     });

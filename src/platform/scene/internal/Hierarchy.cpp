@@ -266,13 +266,14 @@ void Hierarchy::runDetached(SceneObject& object, const std::function<void()>& wo
 
     // A designer bakes an object with it switched on; switching it off for later, as a level does with a character
     // that comes out in a second wave, must not leave the bake unable to find its own parts.
+    // The flags change quietly, of the object and all below it, so every object's audience counts as changed.
     object.activeInHierarchy_ = true;
-    noteAudienceChange();
+    everyAudienceChange_ = ++audienceVersion_;
     for (const Ref<Transform> child : object.transform_->children())
         if (child) setActiveFlagsQuietly(*child->owner_, true);
     work();
     // The work may have moved the object, so its place is looked at afresh.
-    noteAudienceChange();
+    everyAudienceChange_ = ++audienceVersion_;
     if (object.isAlive()) setActiveFlagsQuietly(object, parentActive());
 }
 
@@ -287,7 +288,7 @@ void Hierarchy::updateActiveFlags(SceneObject& object, bool parentActive)
 {
     const bool active = parentActive && object.activeSelf_;
     if (std::exchange(object.activeInHierarchy_, active) == active) return;
-    noteAudienceChange();
+    noteAudienceChange(object);
 
     for (const auto& component : object.components_) collected_.push_back(component.get());
     for (const Ref<Transform> child : object.transform_->children()) updateActiveFlags(*child->owner_, active);
@@ -313,9 +314,19 @@ void Hierarchy::refreshCollected(size_t first)
     collected_.resize(first);
 }
 
+void Hierarchy::noteAudienceChange(const SceneObject& object)
+{
+    ++audienceVersion_;
+    const uint32_t slot = audienceSlot(object.handle());
+    if (slot == 0) return;
+    if (slot >= audienceChanges_.size())
+        audienceChanges_.resize(std::max<size_t>(slot + 1, audienceChanges_.size() * 2));
+    audienceChanges_[slot] = audienceVersion_;
+}
+
 void Hierarchy::noteNewComponent(Component& component)
 {
-    noteAudienceChange();
+    noteAudienceChange(*component.owner_);
     component.serial_ = ++lastSerial_;
     if (component.owner_->isTemplate_) return;
 

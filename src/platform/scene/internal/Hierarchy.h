@@ -72,6 +72,20 @@ public:
     /// body that a collider belongs to, say). Who hears stays the same while the count does.
     uint64_t audienceVersion() const { return audienceVersion_; }
     void noteAudienceChange() { ++audienceVersion_; }
+    /// Counts a change that concerns who hears what is sent to this object, and notes it as the object's latest.
+    void noteAudienceChange(const SceneObject& object);
+
+    /// Where an object's latest change of audience is kept: its place in the table of living objects, which it keeps
+    /// for life. 0 for none.
+    static uint32_t audienceSlot(RefBase object) { return static_cast<uint32_t>(object.id()); }
+    /// The count as of the latest change that concerned who hears what is sent to the object in that slot, or to
+    /// every object. Who hears what is sent to it alone stays the same while this does, whatever else changes:
+    /// objects made or destroyed elsewhere, other objects' components, or the tree's shape by itself, which changes
+    /// who hears only through what it switches on or off and through the bodies that colliders join, noted here.
+    uint64_t audienceVersion(uint32_t slot) const
+    {
+        return std::max(slot < audienceChanges_.size() ? audienceChanges_[slot] : 0, everyAudienceChange_);
+    }
 
     /// Counts the transforms destroyed, or replaced by another that takes their handles. A transform that a handle
     /// led to is the one that it leads to while the count stays the same, whatever else is made, moved or destroyed.
@@ -152,6 +166,9 @@ private:
     std::vector<std::unique_ptr<Component>> retired_;
     uint64_t shapeVersion_ = 0;
     uint64_t audienceVersion_ = 1;
+    /// By the slot of each object, the count as of its latest change of audience; 0 for none since the table grew.
+    std::vector<uint64_t> audienceChanges_;
+    uint64_t everyAudienceChange_ = 0;  ///< The count as of the latest change that concerned every object.
     uint64_t transformLossVersion_ = 0;
 
     // What destroyed objects and finished copies gave back, for the next ones: a copy of a template that comes and

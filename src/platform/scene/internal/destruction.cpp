@@ -69,7 +69,7 @@ void Hierarchy::destroyObject(SceneObject& object)
 
 void Hierarchy::tearDown(Component& component)
 {
-    noteAudienceChange();
+    noteAudienceChange(*component.owner_);
     if (std::exchange(component.tornDown_, true)) return;
 
     component.stopRunning();
@@ -81,7 +81,7 @@ void Hierarchy::tearDown(Component& component)
 
 void Hierarchy::bury(SceneObject& object)
 {
-    noteAudienceChange();
+    noteAudienceChange(object);
     object.tornDown_ = true;
     while (object.transform_->childCount() > 0) {
         auto& pointers = object.transform_->childPointers_;
@@ -104,7 +104,7 @@ void Hierarchy::bury(SceneObject& object)
 
 void Hierarchy::bury(Component& component)
 {
-    noteAudienceChange();
+    noteAudienceChange(*component.owner_);
     if (component.is<Transform>()) ++transformLossVersion_;
     component.expire();
     if (component.handles(Callback::onTransformMoved)) component.owner_->transform_->forgetMoveListener(component);
