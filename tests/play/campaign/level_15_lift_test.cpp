@@ -29,6 +29,22 @@ Vec3 inTheStrongroom(float x, float z, float height = 0)
     return {-10 + z, height, -40.2f - x};
 }
 
+/// Whether any of the box may show in the camera's view: it is out of it only when all its corners lie beyond one edge
+/// of the view or behind the camera.
+bool inTheView(const Camera& camera, const Bounds& box)
+{
+    const float up = std::tan(camera.fieldOfView / 2 * Math::degToRad), across = up * camera.aspect();
+    const auto beyond = [&](auto outside) {
+        for (int corner = 0; corner < 8; corner++)
+            if (!outside(camera.transform()->inverseTransformPoint(box.corner(corner)))) return false;
+        return true;
+    };
+    return !(beyond([&](Vec3 p) { return p.z < camera.nearPlane; }) ||
+             beyond([&](Vec3 p) { return p.x > p.z * across; }) ||
+             beyond([&](Vec3 p) { return p.x < -p.z * across; }) || beyond([&](Vec3 p) { return p.y > p.z * up; }) ||
+             beyond([&](Vec3 p) { return p.y < -p.z * up; }));
+}
+
 class Level15Lift : public testing::Test {
 protected:
     Level15Lift() : pad(user) {}
@@ -314,9 +330,9 @@ TEST_F(Level15Lift, NoStreetLampStandsInTheStrongroom)
 TEST_F(Level15Lift, TheRobotRolledDownItsBayStaysUpstairs)
 {
     Steps steps(world, user);
-    playerBody()->setPosition(inTheStrongroom(-3.4f, 17.5f, 4));
+    playerBody()->setPosition(inTheStrongroom(-3.4f, 19.8f, 4));
     world.run(0.5s);
-    ASSERT_TRUE(steps.lookAt(inTheStrongroom(-3.4f, 16.3f, 5.3f)));
+    ASSERT_TRUE(steps.lookAt(inTheStrongroom(-3.4f, 18.6f, 5.3f)));
     world.run(0.3s);
     const Ref<overrideElementControlSystem> control = steps.player()->getComponent<overrideElementControlSystem>();
     ASSERT_TRUE(control);
@@ -339,7 +355,9 @@ TEST_F(Level15Lift, TheRobotRolledDownItsBayStaysUpstairs)
 }
 // The robot's first view, as the player takes it over at its terminal by Y, looks along its bay to the vent that it
 // is driven through, and the stick pushed forward rolls it into the vent's duct: the view once looked the other way,
-// down the bay to the lift, and the robot had to be turned round first.
+// down the bay to the lift, and the robot had to be turned round first. The player who took it over stands out of that
+// view, from his boots to his head and from side to side, whether he looked at the terminal or had it at the side of
+// his own view: a point above his feet was off the screen while his arm, hip and legs stood at its edge.
 TEST_F(Level15Lift, TheRobotsFirstViewFacesTheVent)
 {
     Steps steps(world, user);
@@ -350,35 +368,58 @@ TEST_F(Level15Lift, TheRobotsFirstViewFacesTheVent)
     ASSERT_TRUE(stand) << "the terminal has no place to stand";
     playerBody()->setPosition(stand->position());
     world.run(0.5s);
-    ASSERT_TRUE(steps.lookAt(terminal->position() + Vec3(0, 1.3f, 0)));
-    world.run(0.3s);
     const Ref<overrideElementControlSystem> control = steps.player()->getComponent<overrideElementControlSystem>();
     ASSERT_TRUE(control);
     // Taken over, the robot hangs under its controller.
     const Ref<Transform> robot = steps.find("Environment/Strongroom/Robot")->transform();
     const Ref<Transform> vent = steps.find("Environment/Strongroom/Vent Wall")->transform();
-    user.press(GamepadButton::Y);
-    ASSERT_TRUE(world.runUntil([&] { return control->usingOverride; }, 4s)) << "Y did not take the robot";
-    world.run(0.5s);
-    shot("robot_first_view");
+    const Vec3 screen = terminal->position() + Vec3(0, 1.3f, 0);
 
+    // Turned from the screen either way while he still sees it, then looking at it: the robot is left where it starts
+    // until the last.
+    for (const float turn : {-45.0f, 45.0f, 90.0f, 0.0f}) {
+        SCOPED_TRACE(fmt::format("turned {} degrees from the terminal", turn));
+        const Vec3 eyes = stand->position() + Vec3(0, 1.3f, 0);
+        ASSERT_TRUE(steps.lookAt(eyes + Quat::euler(0, turn, 0) * (screen - eyes)));
+        world.run(0.3s);
+        ASSERT_TRUE(deviceOffered() == terminalObject) << "the terminal is not offered";
+        const Vec3 seen = Camera::main()->worldToViewportPoint(screen);
+        ASSERT_TRUE(seen.z > 0 && seen.x > 0 && seen.x < 1) << "the player does not see the terminal";
+        user.press(GamepadButton::Y);
+        ASSERT_TRUE(world.runUntil([&] { return control->usingOverride; }, 4s)) << "Y did not take the robot";
+        world.run(0.5s);
+
+        int parts = 0;
+        for (const Ref<Renderer>& renderer : playerBody()->object()->getComponentsInChildren<Renderer>()) {
+            if (!renderer->isActiveAndEnabled()) continue;
+            parts++;
+            EXPECT_FALSE(inTheView(*Camera::main(), renderer->bounds()))
+                << renderer->object()->path() << " is in the robot's view";
+        }
+        EXPECT_GT(parts, 0) << "the player has nothing drawn";
+        if (turn == 0) break;
+        user.press(GamepadButton::Y);
+        ASSERT_TRUE(world.runUntil([&] { return !control->usingOverride && !control->playerComponentsPaused; }, 4s))
+            << "Y did not give the robot back";
+        world.run(0.5s);
+    }
+    shot("robot_first_view");
     const Vec3 view = Camera::main()->transform()->forward();
     const Vec3 toTheVent = vent->position() - robot->position();
     const float away = Vec3::angle(Vec3(view.x, 0, view.z), Vec3(toTheVent.x, 0, toTheVent.z));
     EXPECT_LT(away, 20) << "the first view looks " << away << " degrees away from the vent";
-    // The player who took it over stands out of its view.
-    const Vec3 body = Camera::main()->worldToScreenPoint(playerBody()->position() + Vec3(0, 1, 0));
-    EXPECT_TRUE(body.z < 0 || body.x < 0 || body.x > Screen::width()) << "the player stands in the robot's view";
 
-    const float wall = vent->inverseTransformPoint(robot->position()).z;
+    // The duct runs 1.5 m out on each side of the wall, 0.9 m wide, and the robot starts in its mouth: held forward,
+    // the stick rolls it on along the duct through the wall.
+    const Vec3 start = vent->inverseTransformPoint(robot->position());
+    EXPECT_GT(start.z, 0.25f) << "the robot does not start in the mouth of the duct";
     user.moveLeftStick({0, 1});
-    world.run(2s);
+    const bool through = world.runUntil([&] { return vent->inverseTransformPoint(robot->position()).z < -0.25f; }, 3s);
     user.moveLeftStick({0, 0});
-    world.run(0.5s);
-    const float now = vent->inverseTransformPoint(robot->position()).z;
-    // The duct runs 1.5 m out on each side of the wall, and the robot starts in its mouth.
-    EXPECT_LT(now, wall - 0.5f) << "the robot did not roll on into the vent";
-    EXPECT_GT(now, -1.5f) << "the robot rolled out of the vent's far end";
+    const Vec3 now = vent->inverseTransformPoint(robot->position());
+    EXPECT_TRUE(through) << "the robot did not roll on through the vent, from " << toText(start) << " to "
+                         << toText(now);
+    EXPECT_LT(std::abs(now.x), 0.45f) << "the robot left the duct, at " << toText(now);
     EXPECT_TRUE(world.takeFaults().empty());
 }
 // In the cabin, standing by either of its switches beside the doorway, the view behind the player shows him, whether

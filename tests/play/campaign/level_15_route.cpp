@@ -205,9 +205,7 @@ private:
             return failed("the lift did not go up");
         world.run(1s);
         shot("upstairs");
-        return steps.walkThrough(
-            {inTheStrongroom(2.3f, 19.6f, 4), inTheStrongroom(-1.5f, 18.6f, 4), inTheStrongroom(-3.4f, 17.5f, 4)},
-            0.3f);
+        return steps.walkThrough({inTheStrongroom(2.3f, 19.6f, 4), inTheStrongroom(-3.4f, 19.8f, 4)}, 0.3f);
     }
 
     // From the terminal upstairs, the robot through the vent onto the switch in the vault, and back to the body.
@@ -216,7 +214,7 @@ private:
         const auto control = steps.player()->getComponent<overrideElementControlSystem>();
         const auto robot = steps.find("Environment/Strongroom/Robot");
         const auto vault = steps.find("Environment/Strongroom/Vault Door")->getComponent<doorSystem>();
-        steps.lookAt(inTheStrongroom(-3.4f, 16.3f, 5.3f));
+        steps.lookAt(inTheStrongroom(-3.4f, 18.6f, 5.3f));
         steps.press(KeyCode::E);
         if (!world.runUntil([&] { return control->usingOverride; }, 4s)) return failed("the robot was not taken");
         world.run(0.5s);
