@@ -115,6 +115,19 @@ public:
     bool ignoreStrafeStateOnAirEnabled = true;
     Vec2 rawAxisValues;
     Ref<cameraControllerManager> playerCameraManager;
+    // And what the animation pass's root motion reads
+    bool usingAnimator = true;
+    bool useFirstPersonPhysicsInThirdPersonActive = false;
+    bool actionActive = false;
+    bool actionCanHappenOnAir = false;
+    bool allowDownVelocityDuringAction = false;
+    bool addExtraCharacterVelocityActive = false;
+    bool useCustomMoveSpeedMultiplier = false;
+    float moveSpeedMultiplier = 1;  ///< Scales the root motion.
+    float customMoveSpeedMultiplier = 0;
+    float currentVelocityChangeMagnitude = 0;  ///< The body's speed.
+    Vec3 characterVelocity;  ///< What the last animation pass gave the body.
+    Vec3 currentExtraCharacterVelocity;
 
     // ---- Links ----
 
@@ -810,10 +823,11 @@ public:
 
     // ---- Velocity and pushes (playerController.cpp) ----
 
+    // `currentVelocityChangeMagnitude` and the extra velocity lie at the front, with what the root motion reads.
+
     Vec3 currentVelocity;  ///< Read from the body early in the physics step, and written back at its end.
     bool pauseMainRigidbodyVelocityUpdate = false;  ///< For a movement mode that sets the body's velocity itself.
     Vec3 velocityChange;
-    float currentVelocityChangeMagnitude = 0;  ///< The body's speed.
     Vec3 playerTransformUp;  ///< These three are as at the start of the physics step.
     Vec3 playerTransformForward;
     Vec3 playerTransformRight;
@@ -822,8 +836,6 @@ public:
     bool externalForceOnAirActive = false;
     Vec3 externalForceOnAirValue;
     float externalForceOnAirControlValue = 0;
-    bool addExtraCharacterVelocityActive = false;
-    Vec3 currentExtraCharacterVelocity;
 
     float getVerticalSpeed() const;
     void setPlayerVelocityToZero();
@@ -843,7 +855,8 @@ public:
 
     // ---- Speed on the ground, with the animator (rootMotion.cpp) ----
 
-    float moveSpeedMultiplier = 1;  ///< Scales the root motion.
+    // `moveSpeedMultiplier`, the custom one and `characterVelocity` lie at the front, with what the root motion reads.
+
     float animSpeedMultiplier = 1;  ///< The animator's speed while moving on the ground.
     bool overrideAnimationSpeedActive = false;  ///< That speed at all times.
     float noRootWalkMovementSpeed = 0;  ///< m/s at a walk, without root motion.
@@ -864,9 +877,6 @@ public:
     bool checkingDisableRootMotionTemporaly = false;
     bool rootMotionDisabledTemporaly = false;
     float lastTimeRootMotionDisabledTemporaly = 0;
-    bool useCustomMoveSpeedMultiplier = false;
-    float customMoveSpeedMultiplier = 0;
-    Vec3 characterVelocity;  ///< What the last animation pass gave the body.
     float currentNoRootMovementSpeed = 0;
     float lerpNoRootMovementSpeed = 0;
     float currentAnimatorSpeed = -2;
@@ -917,7 +927,8 @@ public:
 
     // ---- Speed without the animator, as in first person (noAnimator.cpp) ----
 
-    bool useFirstPersonPhysicsInThirdPersonActive = false;
+    // `useFirstPersonPhysicsInThirdPersonActive` lies at the front, with what the root motion reads.
+
     float noAnimatorSpeed = 0;  ///< Multiplies the ten speeds on the ground.
     float noAnimatorWalkMovementSpeed = 0;  ///< m/s at a walk, times `noAnimatorSpeed`.
     float noAnimatorRunMovementSpeed = 0;  ///< m/s at a run.
@@ -967,7 +978,8 @@ public:
 
     // ---- The animator (animator.cpp, and animatorValues.cpp for what others ask of it) ----
 
-    bool usingAnimator = true;
+    // `usingAnimator` lies at the front, with what the root motion reads.
+
     int baseLayerIndex = 0;  ///< The layer of the locomotion states.
     float runCycleLegOffset = 0.2f;  ///< Shifts the gait's cycle so that "JumpLeg" names the leading leg.
     float defaultStrafeWalkSpeed = 1;  ///< These two are values of "Movement Speed".
@@ -1209,10 +1221,10 @@ public:
 
     // ---- Scripted actions, devices and menus (activities.cpp) ----
 
-    bool actionActive = false;
+    // `actionActive`, `actionCanHappenOnAir` and `allowDownVelocityDuringAction` lie at the front, with what the root
+    // motion reads.
+
     bool actionActiveWithMovement = false;
-    bool actionCanHappenOnAir = false;
-    bool allowDownVelocityDuringAction = false;
     bool enableChangeScriptStateAfterFinishActionState = false;  ///< Free the character when the action ends.
     bool disableChangeScriptStateAfterFinishActionState = false;  ///< Freeze it then.
     bool ignoreExternalActionsActiveState = false;

@@ -82,23 +82,11 @@ public:
         float currentIKBodyCOMRotationSpeed = 2;
     };
 
-    // ---- The character and the pass (IKSystem.cpp) ----
+    // ---- What every pass reads, first: a crowd's men each read it anew every frame ----
 
     Ref<Animator> animator;
-    Ref<playerController> playerControllerManager;
     Ref<playerWeaponsManager> weaponsManager;
-    Ref<otherPowers> powersManager;
     float IKSpeed = 0;  ///< Weight a second, for the aiming arm, the weapon hands and the zipline.
-    std::string rightHandGrabbingIDName = "Right Hand Grabbing ID";  ///< The animator's choice of grip.
-    std::string leftHandGrabbingIDName = "Left Hand Grabbing ID";
-    bool showDebugPrint = false;
-
-    // Places where others attach things
-    Ref<Transform> rightHandMountPoint;
-    Ref<Transform> leftHandMountPoint;
-    Ref<Transform> rightLowerArmMountPoint;
-    Ref<Transform> leftLowerArmMountPoint;
-
     // Those who follow in the pass, in this order. Each may be left empty.
     Ref<OnAnimatorIKComponent> handsOnSurfaceIKComponent;
     Ref<OnAnimatorIKComponent> IKFootSystemComponent;
@@ -111,11 +99,51 @@ public:
     bool headTrackIKComponentLocated = false;
     bool bulletTimeIKComponentLocated = false;
     bool temporalOnAnimatorIKComponentAssigned = false;
-
-    bool componentEnabled = true;
     bool usingHands = false;  ///< This component has the hands, for whatever reason.
     bool isThirdPersonView = false;
     bool fullBodyAwarenessActive = false;
+    // Of the topics below
+    bool usingArms = false;
+    bool headLookStateEnabled = false;
+    bool driving = false;
+    bool usingZipline = false;
+    bool objectGrabbed = false;
+    bool IKSystemEnabledToGrab = false;
+    bool IKBodyInfoActive = false;
+    bool usingWeapons = false;
+    bool usingDualWeapon = false;
+    bool disableWeapons = false;  ///< A single weapon's hands are fading out.
+    bool disablingDualWeapons = false;
+    float IKWeight = 0;  ///< Of the aiming arm, or of the limbs on a zipline.
+    float currentHeadWeight = 0;  ///< Shared by the looks of powers and weapons.
+    float headWeightTarget = 0;
+    float fireWeaponsHeadWeight = 1;  ///< The overall weight of the look while aiming.
+    float fireWeaponsBodyWeight = 0;
+    Shared<IKWeaponInfo> IKWeaponsSettings;
+
+private:
+    Shared<IKWeaponsPosition> currentIKWeaponsPosition;  ///< The hand last handled.
+    bool resetIKCOMRotationChecked = false;  ///< The body may be tilted.
+
+public:
+    // ---- The character and the pass (IKSystem.cpp) ----
+
+    // The animator, the weapons hub, those who follow in the pass and whether the hands are in use lie at the front,
+    // with what every pass reads.
+
+    Ref<playerController> playerControllerManager;
+    Ref<otherPowers> powersManager;
+    std::string rightHandGrabbingIDName = "Right Hand Grabbing ID";  ///< The animator's choice of grip.
+    std::string leftHandGrabbingIDName = "Left Hand Grabbing ID";
+    bool showDebugPrint = false;
+
+    // Places where others attach things
+    Ref<Transform> rightHandMountPoint;
+    Ref<Transform> leftHandMountPoint;
+    Ref<Transform> rightLowerArmMountPoint;
+    Ref<Transform> leftLowerArmMountPoint;
+
+    bool componentEnabled = true;
 
     bool getUsingHands() const { return usingHands; }
     Ref<Transform> getRightHandMountPoint() const { return rightHandMountPoint; }
@@ -142,6 +170,9 @@ public:
 
     // ---- Aiming a power (powerAim.cpp) ----
 
+    // `usingArms`, `IKWeight`, `headLookStateEnabled` and the head's weights lie at the front, with what every pass
+    // reads.
+
     aimMode currentAimMode = aimMode::hands;
     LayerMask layer;  ///< What makes the aiming arm pull back.
     Ref<Transform> rightHandIKPos;
@@ -151,20 +182,15 @@ public:
     Ref<Transform> leftElbowIKPos;
     Ref<Transform> currentElbowIKPos;
 
-    bool usingArms = false;
     LimbGoal currentHand = LimbGoal::rightHand;
     LimbHint currenElbow = LimbHint::rightElbow;
-    float IKWeight = 0;  ///< Of the aiming arm, or of the limbs on a zipline.
     float IKWeightTargetValue = 0;
     float originalDist = 0;  ///< The full reach.
     float hitDist = 0;  ///< The reach that obstacles allow.
     float currentDist = 0;
     float originalCurrentDist = 0;  ///< The reach before the recoil.
 
-    bool headLookStateEnabled = false;
     bool disableHeadLookState = false;  ///< The look is fading out.
-    float currentHeadWeight = 0;  ///< Shared by the looks of powers and weapons.
-    float headWeightTarget = 0;
     float headLookSpeed = 0;
     Ref<Transform> headLookTarget;
 
@@ -183,18 +209,17 @@ public:
 
     // ---- Seats, ziplines and carried objects (holds.cpp) ----
 
+    // `driving`, `usingZipline`, `objectGrabbed` and `IKSystemEnabledToGrab` lie at the front, with what every pass
+    // reads.
+
     IKSettings settings;  ///< For a driver's look along the steering direction.
 
-    bool driving = false;
     Shared<IKDrivingSystem::IKDrivingInformation> IKDrivingSettings;
     float currentDriveIkWeightValue = 0;
     Vec3 drivingBodyRotation;
 
-    bool usingZipline = false;
     Shared<zipline::IKZiplineInfo> IKZiplineSettings;
 
-    bool objectGrabbed = false;
-    bool IKSystemEnabledToGrab = false;
     List<Shared<grabObjects::handInfo>> handInfoList;
 
     void setDrivingState(bool state, Shared<IKDrivingSystem::IKDrivingInformation> IKPositions);
@@ -204,14 +229,9 @@ public:
 
     // ---- Hands on firearms (weaponHands.cpp, and weaponHandTravel.cpp for drawing and keeping) ----
 
-    float fireWeaponsHeadWeight = 1;  ///< The overall weight of the look while aiming.
-    float fireWeaponsBodyWeight = 0;
+    // Whether weapons are held, the head's weights while aiming and `IKWeaponsSettings` lie at the front, with what
+    // every pass reads.
 
-    bool usingWeapons = false;
-    bool usingDualWeapon = false;
-    bool disableWeapons = false;  ///< A single weapon's hands are fading out.
-    bool disablingDualWeapons = false;
-    Shared<IKWeaponInfo> IKWeaponsSettings;
     Shared<IKWeaponInfo> IKWeaponsRightHandSettings;
     Shared<IKWeaponInfo> IKWeaponsLeftHandSettings;
 
@@ -258,6 +278,8 @@ public:
 
     // ---- Floating and flying (bodyStates.cpp) ----
 
+    // `IKBodyInfoActive` lies at the front, with what every pass reads.
+
     List<Shared<IKBodyInfoState>> IKBodyInfoStateList;
     Ref<Transform> IKBodyCOM;  ///< The parent of the model, tilted by the movement.
 
@@ -265,7 +287,6 @@ public:
     List<Shared<IKBodyInfo>> currentIKBodyInfoList;  ///< Its limbs.
     Vec2 playerInputAxis;  ///< The character's movement axes, copied each pass.
     Vec3 targetRotation;  ///< Euler angles, in degrees, that the body tilts towards.
-    bool IKBodyInfoActive = false;
     bool disablingIKBodyInfoActive = false;
     bool IKBodyPaused = false;
     float lastTimeIkBodyStateActive = 0;
@@ -348,10 +369,8 @@ private:
 
     RoutineHandle powerHandRecoil;
     RoutineHandle bodyRotationCoroutine;
-    WeaponHand currentIKWeaponsPosition;  ///< The hand last handled.
     Ref<Transform> playerHead;
     bool drivingGoalApplied = false;
-    bool resetIKCOMRotationChecked = false;  ///< The body may be tilted.
     bool IKBodyInfoStateListOriginalPositionAssigned = false;
 };
 

@@ -29,14 +29,16 @@ void Playback::addPose(double stateTime, float share, PoseMixer& mixer) const
 
 void Playback::addRootMotion(const CycleSpan& stateSpan, float share, RootMotionMixer& mixer) const
 {
+    if (playsNothing()) return;
     for (const WeightedClip& clip : clips) {
         mixer.add(clip.clip->data->rootMotion(clip.cyclesIn(stateSpan), clip.loops), share * clip.weight);
     }
 }
 
 LayerPlayer::LayerPlayer(const Layer& layer, int index, const ParameterValues& parameters)
-    : weight(layer.weight), index_(index), layer_(&layer)
+    : weight(layer.weight), layer_(&layer), index_(index)
 {
+    static_assert(offsetof(LayerPlayer, playbacks_) == 16, "a layer at rest reads one line");
     for (Playback& playback : playbacks_) playback.clips.reserve(usualClipsInBlend);
     enter(layer.defaultState, 0, parameters);
 }
@@ -46,9 +48,9 @@ void LayerPlayer::advance(float deltaTime, ParameterValues& parameters, std::vec
     Pass pass{parameters, notifications};
     if (!newest().advanced) notify(Notification::Kind::enter, newest(), pass);
 
-    if (request_) {
-        carryOut(*request_, pass);
-        request_.reset();
+    if (requested_) {
+        carryOut(request_, pass);
+        requested_ = false;
         // Its transitions went unread in this pass, while the parameters' changes are forgotten after it.
         quiet_ = false;
     } else if (const Transition* transition = chooseTransition(parameters)) {
@@ -184,7 +186,7 @@ void LayerPlayer::collectEvents(const Playback& playback, Pass& pass) const
     for (const ClipEvent& event : playback.state->events) {
         if (playback.span.passes(event.phase, playback.state->loops)) pass.notifications.push_back({.event = &event});
     }
-    if (playback.clips.empty()) return;
+    if (playback.playsNothing()) return;
 
     const WeightedClip& heaviest =
         *std::max_element(playback.clips.begin(), playback.clips.end(),

@@ -5,21 +5,24 @@
 
 namespace Torvane::Animation {
 
-/// One visit to a state. Its fields are ordered to leave no gaps, so that it takes 80 bytes.
+/// One visit to a state. Its fields are ordered to leave no gaps, so that it takes 80 bytes, and what a pass reads of a
+/// visit to a state that plays nothing comes first.
 struct Playback {
     const State* state = nullptr;
-    std::vector<WeightedClip> clips;
     CycleSpan span;  ///< The normalized time that the last pass covered.
-    int serial = 0;  ///< Tells this visit from another to the same state.
     float duration = 1;  ///< Seconds a cycle, at the present blend.
-    float fadeDuration = 0;
     float fadeTime = 0;
     float weight = 1;  ///< Its share of the layer.
     bool advanced = false;
+    float fadeDuration = 0;
+    int serial = 0;  ///< Tells this visit from another to the same state.
+    std::vector<WeightedClip> clips;
 
     double time() const { return span.to; }
     float fadeProgress() const { return fadeTime >= fadeDuration ? 1 : fadeTime / fadeDuration; }
     AnimatorStateInfo info() const;
+    /// Whether it has no clips, told without reading them where its state's motion is empty.
+    bool playsNothing() const { return state->motion.kind == Motion::Kind::empty || clips.empty(); }
 
     void addPose(double stateTime, float share, PoseMixer& mixer) const;
     void addRootMotion(const CycleSpan& stateSpan, float share, RootMotionMixer& mixer) const;
@@ -47,7 +50,8 @@ struct Notification {
 /// Runs the state machine of one layer for one animator.
 ///
 /// Every pass reads the head of the player and its first visit, and a layer that rests in one state reads nothing
-/// else. They are laid out to fill its first two cache lines, and the players of an animator stand side by side.
+/// else. What it reads of them while that state plays nothing fills its first cache line, the rest of a visit to one
+/// that plays clips the next, and the players of an animator stand side by side.
 class alignas(64) LayerPlayer {
 public:
     LayerPlayer(const Layer& layer, int index, const ParameterValues& parameters);
@@ -55,12 +59,16 @@ public:
     float weight = 1;
 
     const Layer& layer() const { return *layer_; }
-    void request(const StateRequest& request) { request_ = request; }
+    void request(const StateRequest& request)
+    {
+        request_ = request;
+        requested_ = true;
+    }
     void advance(float deltaTime, ParameterValues& parameters, std::vector<Notification>& notifications);
 
     bool inTransition() const { return count_ > 1; }
     /// Whether it rests in a state that plays nothing.
-    bool isEmpty() const { return !inTransition() && newest().clips.empty(); }
+    bool isEmpty() const { return !inTransition() && newest().playsNothing(); }
     /// During a transition, the state being left.
     const Playback& current() const { return playbacks_[inTransition() ? count_ - 2 : 0]; }
     /// During a transition, the state being entered; otherwise the current one.
@@ -88,20 +96,22 @@ private:
     void collectEvents(const Playback& playback, Pass& pass) const;
     void notify(Notification::Kind kind, const Playback& playback, Pass& pass) const;
 
-    int index_;
-    const Layer* layer_;
+    // The head, beside `weight`, which with the first visit's first fields fills the first line.
     uint16_t count_ = 0;
     /// The conditions of no way out of the state held when its transitions were last looked at, in the last pass.
     bool quiet_ = false;
-    int lastSerial_ = 0;
-    std::optional<StateRequest> request_;
+    bool requested_ = false;  ///< `request_` waits for the next pass.
+    const Layer* layer_;
     std::array<Playback, mostPlaybacks + 1> playbacks_;
+    int index_;
+    int lastSerial_ = 0;
+    StateRequest request_;
 
 public:
     /// The layer's mask on this animator's skeleton. Only the pose mix reads it, so it comes after the visits.
     std::vector<bool> movesChannel;
 };
 
-static_assert(sizeof(Playback) == 80);
+static_assert(sizeof(Playback) == 80 && offsetof(Playback, fadeDuration) == 48);
 
 }
