@@ -53,6 +53,13 @@ void requireAnEnd(const Options& options)
     }
 }
 
+void requireCountedFrames(const Options& options)
+{
+    if (options.frames && options.statsAfter >= *options.frames) {
+        throw CLI::ValidationError("--stats-after", "no frame would be counted; ask for more --frames");
+    }
+}
+
 void addPlayingOptions(CLI::App& parser, Options& options)
 {
     parser.add_option("--scene", options.scene, "Start in this scene instead of the first")->type_name("NAME");
@@ -83,7 +90,11 @@ void addTestingOptions(CLI::App& parser, Options& options)
 
     parser.add_option("--script", options.script, "Run the commands in this file")->type_name("FILE");
     parser.add_option("--screenshot", options.screenshot, "Save the last frame")->type_name("FILE.png");
-    parser.add_flag("--stats", options.stats, "End with timings and counts");
+    auto* stats = parser.add_flag("--stats", options.stats, "End with timings and counts");
+    const auto after = [&](const std::string& text) { options.statsAfter = wholeNumber("--stats-after", text, 0); };
+    parser.add_option_function<std::string>("--stats-after", after, "Count the frames' figures after the first N")
+        ->type_name("N")
+        ->needs(stats);
     parser.add_flag("--check-assets", options.checkAssets, "Load every asset, report what is wrong, and stop");
 }
 
@@ -99,6 +110,7 @@ std::variant<Options, EarlyExit> parseCommandLine(int argc, const char* const* a
     try {
         parser.parse(argc, argv);
         requireAnEnd(options);
+        requireCountedFrames(options);
     } catch (const CLI::CallForHelp&) {
         return EarlyExit{0, parser.help()};
     } catch (const CLI::ParseError& error) {

@@ -24,6 +24,8 @@ struct Options {
     std::string script;
     std::string screenshot;
     bool stats = false;
+    /// The frame figures of `stats` leave out the frames before this one, such as a scene's settling in.
+    int statsAfter = 0;
     bool checkAssets = false;
 };
 

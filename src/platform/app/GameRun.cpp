@@ -65,6 +65,7 @@ GameRun::GameRun(Options options, std::ostream& output)
     if (!options_.headless) openDevices();
     loadFirstScene(scene);
     stats_.setLoadSeconds(secondsSince(startTime_));
+    stats_.leaveOutFirstFrames(options_.statsAfter);
 }
 
 GameRun::~GameRun() = default;

@@ -34,6 +34,12 @@ double peakMegabytes()
 
 void RunStats::addFrame(const World& world, std::int64_t allocations)
 {
+    if (framesToLeaveOut_ > 0) {
+        --framesToLeaveOut_;
+        leftOutLastFrame_ = true;
+        return;
+    }
+    leftOutLastFrame_ = false;
     double withoutRendering = 0;
     for (int index = 0; index < phaseCount; ++index) {
         const auto phase = static_cast<FramePhase>(index);
@@ -51,6 +57,7 @@ void RunStats::notePeakBeforeDrawing()
 
 void RunStats::addRendering(double seconds)
 {
+    if (leftOutLastFrame_) return;
     phaseSeconds_[static_cast<int>(FramePhase::rendering)] += seconds;
 }
 

@@ -9,6 +9,8 @@ namespace Torvane {
 class RunStats {
 public:
     void setLoadSeconds(double seconds) { loadSeconds_ = seconds; }
+    /// The frame figures (frames, times, allocations and shares) leave out the first frames, as many as this.
+    void leaveOutFirstFrames(int frames) { framesToLeaveOut_ = frames; }
 
     /// Takes the timings of the frame that the world has just run.
     void addFrame(const World& world, std::int64_t allocations);
@@ -27,6 +29,8 @@ private:
 
     double steadyAllocationsPerFrame() const;
 
+    int framesToLeaveOut_ = 0;
+    bool leftOutLastFrame_ = false;  ///< So that its drawing is left out too.
     double loadSeconds_ = 0;
     double longestSceneLoad_ = 0;
     double peakBeforeDrawing_ = 0;

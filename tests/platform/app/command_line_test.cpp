@@ -49,6 +49,9 @@ TEST_F(CommandLineTest, BadInputGivesOneMessageAndAFailure)
         {{"--size", "100000x10"}, "1280x720"},
         {{"--pref", "LevelUnlock"}, "KEY=VALUE"},
         {{"--headless"}, "--frames or --script"},
+        {{"--headless", "--frames", "3", "--stats", "--stats-after", "3"}, "no frame would be counted"},
+        {{"--headless", "--frames", "3", "--stats-after", "1"}, "--stats-after requires --stats"},
+        {{"--headless", "--frames", "3", "--stats", "--stats-after", "-1"}, "--stats-after: '-1'"},
         {{"--scene", "Trainig Ground"}, "did you mean 'Training Ground'"},
         {{"--script", folder}, "cannot read"},
         {{"--script", writeScript("wait 1\njump")}, "script.txt:2:"},
@@ -73,6 +76,12 @@ TEST_F(CommandLineTest, AHeadlessRunSavesItsLastFrameAndReportsItsFigures)
     ASSERT_TRUE(picture);
     EXPECT_EQ(picture->width, 96);
     EXPECT_EQ(picture->height, 64);
+}
+
+TEST_F(CommandLineTest, TheFiguresCanLeaveOutTheFirstFrames)
+{
+    ASSERT_EQ(run({"--headless", "--frames", "5", "--size", "32x32", "--stats", "--stats-after", "3"}), 0);
+    EXPECT_THAT(output.str(), testing::StartsWith("frames 2\nfaults 0\n"));
 }
 
 TEST_F(CommandLineTest, AHeadlessRunEndsWithItsScript)
