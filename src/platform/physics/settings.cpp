@@ -29,7 +29,12 @@ void ignoreCollision(Ref<Collider> first, Ref<Collider> second, bool ignore)
 
     Simulation::Proxy& proxy = PhysicsWorld::proxyOf(*first);
     proxy.setIgnored(PhysicsWorld::proxyOf(*second), ignore);
-    if (!ignore) PhysicsWorld::current().broadphase().seekPairs(proxy);
+    Simulation::Broadphase& broadphase = PhysicsWorld::current().broadphase();
+    if (ignore) {
+        broadphase.recheckPairs(proxy);
+    } else {
+        broadphase.seekPairs(proxy);
+    }
 }
 
 bool ignoresCollision(Ref<Collider> first, Ref<Collider> second)

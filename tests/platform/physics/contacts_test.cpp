@@ -1,5 +1,6 @@
 #include "platform/app/AllocationCounter.h"
 #include "platform/physics/PhysicsFixture.h"
+#include "platform/physics/internal/PhysicsWorld.h"
 #include "platform/scene/internal/Runtime.h"
 
 namespace Torvane {
@@ -244,6 +245,42 @@ TEST_F(PhysicsContacts, CollisionsReportImpactRestAndParting)
     body->setVelocity(Vec3::up * 5);
     world.step(5);
     EXPECT_EQ(recorder->collisionExits, 1);
+}
+
+// Whether two colliders may still meet is asked again only after a change to what either may meet: a body made
+// kinematic on the ground, a collider told to ignore it, or a layer that stops meeting the ground's, lets its pair
+// with the ground go in the next step, while those that nothing changed keep theirs.
+TEST_F(PhysicsContacts, APairIsLetGoOnceItsCollidersMayNoLongerMeetAndKeptWhileNothingChanged)
+{
+    const auto ground = floor();
+    const auto madeKinematic = box({0, 0.5f, 0});
+    const auto ignoring = box({3, 0.5f, 0});
+    const auto onItsOwnLayer = box({-3, 0.5f, 0});
+    const auto unchanged = box({0, 0.5f, 3});
+    onItsOwnLayer->object()->setLayer(4);
+    for (const auto& collider : {madeKinematic, ignoring, onItsOwnLayer, unchanged}) addBody(collider);
+    const auto paired = [&](Ref<Collider> collider) {
+        const Simulation::Proxy& other = PhysicsWorld::proxyOf(*ground);
+        return std::ranges::any_of(PhysicsWorld::proxyOf(*collider).pairs,
+                                   [&](const Simulation::PairEntry& entry) { return entry.partner == &other; });
+    };
+    world.run(1s);
+    for (const auto& collider : {madeKinematic, ignoring, onItsOwnLayer, unchanged}) ASSERT_TRUE(paired(collider));
+
+    madeKinematic->attachedRigidbody()->setKinematic(true);
+    world.step();
+    EXPECT_FALSE(paired(madeKinematic));
+    EXPECT_TRUE(paired(ignoring));
+
+    Physics::ignoreCollision(ignoring, ground);
+    world.step();
+    EXPECT_FALSE(paired(ignoring));
+    EXPECT_TRUE(paired(onItsOwnLayer));
+
+    Physics::ignoreLayerCollision(0, 4);
+    world.step();
+    EXPECT_FALSE(paired(onItsOwnLayer));
+    EXPECT_TRUE(paired(unchanged));
 }
 
 TEST_F(PhysicsContacts, IgnoringIsPerColliderPairOrLayerAndCanBeUndone)

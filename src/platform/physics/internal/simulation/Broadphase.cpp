@@ -133,7 +133,7 @@ void Broadphase::insertLeaf(Proxy& proxy)
     proxy.leaf = tree.nodes.insert(volume, leafData(proxy));
     proxy.box = volume;
     insertQueryLeaf(proxy, volume);
-    seekPairs(proxy);
+    seekMoved(proxy);
 
     // A level arrives in rows, which would grow a tree as deep as it is wide.
     if (tree.nodes.m_leaves > tree.leavesWhenBalanced * 3 / 2 + 32) {
@@ -175,7 +175,7 @@ void Broadphase::cover(Proxy& proxy, const Geometry::Aabb& box)
     treeOf(proxy).nodes.update(proxy.leaf, padded);
     proxy.box = proxy.leaf->volume;
     queryTrees_[proxy.queryTree].nodes.update(proxy.queryLeaf, alike);
-    seekPairs(proxy);
+    seekMoved(proxy);
 }
 
 void Broadphase::expectMove(Proxy& proxy, const btVector3& move)
@@ -198,6 +198,17 @@ void Broadphase::remove(Proxy& proxy)
 
 void Broadphase::seekPairs(Proxy& proxy)
 {
+    recheckPairs(proxy);
+    seekMoved(proxy);
+}
+
+void Broadphase::recheckPairs(Proxy& proxy)
+{
+    for (const PairEntry& entry : proxy.pairs) entry.pair->meetingChanged = true;
+}
+
+void Broadphase::seekMoved(Proxy& proxy)
+{
     if (proxy.seeksPairs || !proxy.leaf) return;
     proxy.seeksPairs = true;
     seekers_.push_back(&proxy);
@@ -208,6 +219,7 @@ void Broadphase::setLayer(Proxy& proxy, int layer)
     ++edits_;
     proxy.layer = layer;
     if (proxy.leaf) proxy.leaf->data = leafData(proxy);
+    recheckPairs(proxy);
 }
 
 void Broadphase::setLayersMeet(int first, int second, bool meet)
@@ -216,6 +228,7 @@ void Broadphase::setLayersMeet(int first, int second, bool meet)
 
     layerMatrix_[first] ^= 1u << second;
     if (first != second) layerMatrix_[second] ^= 1u << first;
+    meetingChangedForAll_ = true;
     const auto anywhere = [](const btDbvtVolume&) { return true; };
     const auto seek = [&](Proxy& proxy) {
         if (proxy.layer == first) seekPairs(proxy);
@@ -353,7 +366,8 @@ void Broadphase::closeGaps()
 
 bool Broadphase::isCurrent(const Pair& pair) const
 {
-    return Intersect(pair.first->box, pair.second->box) && canMeet(*pair.first, *pair.second);
+    const bool mayMeet = !pair.meetingChanged && !meetingChangedForAll_;
+    return Intersect(pair.first->box, pair.second->box) && (mayMeet || canMeet(*pair.first, *pair.second));
 }
 
 void Broadphase::drop(Pair& pair)

@@ -25,6 +25,11 @@ public:
     void expectMove(Proxy& proxy, const btVector3& move);
     /// To be called when a proxy may meet others that it could not meet before.
     void seekPairs(Proxy& proxy);
+    /// To be called when a proxy may no longer meet some that it could: its pairs ask again at their next
+    /// examination. Whoever changes what a filed proxy may meet (its body, its body's kind, its layer or what it
+    /// ignores) calls this or `seekPairs`, which calls it too, before the next step; `setLayer` and `setLayersMeet` see
+    /// to it themselves.
+    void recheckPairs(Proxy& proxy);
     /// Gives the proxy another layer, which its leaf carries as well.
     void setLayer(Proxy& proxy, int layer);
     /// Grows with every change to what a query may find: a proxy filed, moved, reshaped, given a layer or taken out.
@@ -53,7 +58,8 @@ public:
     /// such as the ground under all of them, gets room for as many again, so that what play drops on it (a magazine
     /// at each reload, the cases heaped at a firing line) finds room rather than the heap's.
     void makeRoomForPlay();
-    /// Whether the two are still in range and allowed to meet.
+    /// Whether the two are still in range and allowed to meet. Whether they may meet is asked again only after a change
+    /// to what either may meet: in a step, only a few pairs' colliders die, come to life or change layers.
     bool isCurrent(const Pair& pair) const;
     bool movedForThisStep(const Proxy& proxy) const { return proxy.movedForStep == step_; }
     void drop(Pair& pair);
@@ -71,12 +77,14 @@ public:
                 continue;
             }
             if (pair.isLive()) examine(pair);
+            pair.meetingChanged = false;
             if (!pair.isLive()) {
                 // Its contact may still be reported in this step.
                 pair.state = Pair::State::gone;
                 ++gaps_;
             }
         }
+        meetingChangedForAll_ = false;
         forgetDroppedSolids();
         if (gaps_ > pairs_.size() / 4 + 256) closeGaps();
     }
@@ -261,6 +269,8 @@ private:
     void insertQueryLeaf(Proxy& proxy, const btDbvtVolume& volume);
     void removeQueryLeaf(Proxy& proxy);
     void cover(Proxy& proxy, const Geometry::Aabb& box);
+    /// Has a proxy whose box changed or that was filed seek pairs.
+    void seekMoved(Proxy& proxy);
     bool canMeet(const Proxy& first, const Proxy& second) const;
     void addPair(Proxy& first, Proxy& second);
     void forgetDroppedSolids();
@@ -279,6 +289,7 @@ private:
     size_t gaps_ = 0;  ///< Gone pairs among them.
     std::vector<Pair*> solidPairs_;
     bool solidDropped_ = false;
+    bool meetingChangedForAll_ = false;  ///< What some layer meets changed since the pairs were last examined.
     std::vector<std::unique_ptr<Contact>> spareContacts_;
     std::uint64_t nextSerial_ = 1;
     std::uint64_t partnerMark_ = 0;

@@ -54,6 +54,9 @@ struct Pair {
     bool touching : 1 = false;
     bool wasTouching : 1 = false;
     bool examined : 1 = false;  ///< Its contact was looked at in this step; a sleeping pair keeps what it had.
+    /// What either side may meet changed since the pair was last examined, so that the examination must ask again
+    /// whether they still may. Until then they may, as they could when they were paired.
+    bool meetingChanged : 1 = false;
 
     /// What the examination of a pair reads of each side: the first three cache lines of its proxy.
     static constexpr size_t examinedBytes = 192;
