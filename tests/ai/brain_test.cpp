@@ -3,6 +3,7 @@
 #include "ai/navigation/AINavMesh.h"
 #include "character/controller/playerController.h"
 #include "character/footsteps/noiseReactionData.h"
+#include "damage/applying/applyDamage.h"
 #include "devices/interaction/usingDevicesSystem.h"
 #include "support/testing.h"
 
@@ -205,6 +206,38 @@ TEST_F(Brain, HearsANoiseOnlyAboveItsThresholdAndNotJustAfterLosingATarget)
     brain->checkingNoiseActive = false;
     brain->checkNoisePosition({40, 0, 40}, 0.01f, true, -1);
     EXPECT_FALSE(brain->checkingNoiseActive) << "no ground under it";
+}
+
+// A shot's noise reaches the first brain of each object that it reaches, as its search for one finds it at the time:
+// a brain destroyed in this frame is passed over at once, though it goes only at the frame's end.
+TEST_F(Brain, ANoiseReachesTheBrainThatEachHearerCarriesAtTheTime)
+{
+    const Ref<SceneObject> guard = brain->object();
+    const auto body = guard->addComponent<BoxCollider>();
+    body->setSize({0.6f, 2, 0.6f});
+    body->setCenter({0, 1, 0});
+    const auto second = guard->addComponent<findObjectivesSystem>();
+    second->factionManager = brain->factionManager;
+    second->AINavMeshManager = brain->AINavMeshManager;
+    second->rayCastPosition = brain->rayCastPosition;
+    second->layerToCheckNoises = LayerMask::all();
+    world.run(2.1s);  // Past the grace after start-up.
+
+    const auto shoot = [] { applyDamage::sendNoiseSignal(10, {4, 0, 4}, LayerMask::all(), 1, true, false, -1); };
+    shoot();
+    EXPECT_TRUE(brain->checkingNoiseActive);
+    EXPECT_FALSE(second->checkingNoiseActive);
+
+    brain->checkingNoiseActive = false;
+    destroy(brain);
+    shoot();
+    EXPECT_FALSE(brain->checkingNoiseActive);
+    EXPECT_TRUE(second->checkingNoiseActive);
+
+    world.step();
+    second->checkingNoiseActive = false;
+    shoot();
+    EXPECT_TRUE(second->checkingNoiseActive);
 }
 
 // A noise of a kind that the guard runs from, behind it: once the flight is over, or when it spots a raider on the

@@ -7,6 +7,7 @@
 #include "core/utilities/TVN_Utils.h"
 #include "damage/applying/applyDamage.h"
 #include "damage/health/healthManagement.h"
+#include "platform/scene/componentChanges.h"
 #include "vehicles/manager/vehicleHUDManager.h"
 
 namespace Torvane {
@@ -23,6 +24,9 @@ bool hitBelongsTo(const RaycastHit& hit, Ref<SceneObject> target)
 }
 
 constexpr float noiseGraceAfterSpotted = 2;  // Seconds after losing a target in which noises go unheard.
+
+/// Each man in a crowd walks into many views; his side is asked of his object, among some fifty components.
+PerWorld<ComponentsByObject<characterFactionManager>> sides;
 
 }
 
@@ -102,7 +106,7 @@ bool findObjectivesSystem::checkCharacterFaction(Ref<SceneObject> character, boo
                               : factionManager->isCharacterEnemy(other.factionName);
     };
 
-    characterFactionToCheck = character->getComponent<characterFactionManager>();
+    characterFactionToCheck = sides->on(character);
     if (characterFactionToCheck) return askFaction(*characterFactionToCheck);
 
     currentVehicleHUDManager = applyDamage::getVehicleHUDManager(character);

@@ -6,6 +6,7 @@
 #include "damage/applying/internal/askHealth.h"
 #include "grab_gravity/grab/grabbedObjectState.h"
 #include "grab_gravity/gravity/gravitySystem.h"
+#include "platform/scene/componentChanges.h"
 #include "ui/hud/HudProjection.h"
 
 namespace Torvane {
@@ -24,10 +25,14 @@ struct Hearers {
     Hearers& operator=(const Hearers&)
     {
         colliders.clear();
+        brains.clear();
         return *this;
     }
 
     List<Ref<Collider>> colliders;
+
+    /// A shot is heard by a hundred colliders of a crowd, whose objects carry some fifty components each.
+    ComponentsByObject<findObjectivesSystem> brains;
 };
 PerWorld<Hearers> withinEarshot;
 
@@ -76,8 +81,9 @@ void applyDamage::sendNoiseSignal(float noiseRadius, Vec3 noisePosition, LayerMa
                                   bool forceNoiseDetection, bool showNoiseDetectionGizmo, int noiseID)
 {
     Physics::overlapSphere(noisePosition, noiseRadius, withinEarshot->colliders, layer);
-    for (const Ref<Collider> collider : withinEarshot->colliders)
-        if (const auto brain = collider ? collider->getComponent<findObjectivesSystem>() : nullptr)
+    Hearers& hearers = *withinEarshot;
+    for (const Ref<Collider> collider : hearers.colliders)
+        if (const auto brain = collider ? hearers.brains.on(collider->object()) : nullptr)
             brain->checkNoisePosition(noisePosition, noiseDecibels, forceNoiseDetection, noiseID);
 }
 

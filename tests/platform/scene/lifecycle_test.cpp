@@ -1,6 +1,7 @@
 #include "platform/app/AllocationCounter.h"
 #include "platform/assets/TemplateFile.h"
 #include "platform/assets/loading.h"
+#include "platform/scene/componentChanges.h"
 #include "platform/scene/internal/PoseWriter.h"
 #include "platform/scene/probes.h"
 #include "platform/ui/RectTransform.h"
@@ -112,6 +113,40 @@ TEST(LookUps, SkipInactiveObjectsAndComponentsBeingRemoved)
     destroy(findObject("Branch/Deep")->getComponent<DataProbe>());
     EXPECT_EQ(root->getComponentInChildren<DataProbe>()->name(), "Last");
     EXPECT_EQ(findInScene<DataProbe>()->name(), "Last");
+}
+
+TEST(LookUps, AnObjectsCountOfComponentChangesMovesWithWhatItsSearchesFind)
+{
+    TestWorld world;
+    const auto root = world.build(R"(
+        children:
+          Probed: {components: {DataProbe: , LifeProbe: }}
+          Other: {components: {DataProbe: }}
+    )");
+    const Ref<SceneObject> probed = findObject("Probed");
+    const auto count = [&] { return componentsVersion(*probed); };
+    world.step();
+    takeJournal();
+
+    uint64_t before = count();
+    findObject("Other")->getComponent<DataProbe>()->transform()->setPosition({1, 0, 0});
+    destroy(findObject("Other")->getComponent<DataProbe>());
+    world.step();
+    EXPECT_EQ(count(), before) << "the other object's components";
+
+    probed->addComponent<DataProbe>();
+    EXPECT_GT(count(), before) << "one added";
+
+    before = count();
+    const auto first = probed->getComponent<DataProbe>();
+    destroy(first);
+    EXPECT_GT(count(), before) << "one doomed, and passed over by look-ups from now on";
+    EXPECT_NE(probed->getComponent<DataProbe>(), first);
+
+    before = count();
+    world.step();
+    EXPECT_GT(count(), before) << "one gone";
+    EXPECT_NE(objectSlot(*probed), objectSlot(*root));
 }
 
 TEST(Transforms, ReparentingKeepsTheWorldPoseAndBadRequestsAreRefused)

@@ -9,8 +9,11 @@ namespace Torvane {
 void Hierarchy::destroyLater(Ref<Object> target, float delay)
 {
     if (!target) return;
-    if (const Ref<Component> component = target.as<Component>(); component && !(delay > 0) && !target.as<Transform>())
+    if (const Ref<Component> component = target.as<Component>(); component && !(delay > 0) && !target.as<Transform>()) {
+        // Look-ups pass over it from now on.
         component->beingRemoved_ = true;
+        noteAudienceChange(*component->owner_);
+    }
     doomed_.push_back({target, runtime().clock.gameTime + (delay > 0 ? delay : 0)});
 }
 
@@ -74,7 +77,9 @@ void Hierarchy::tearDown(Component& component)
 
     component.stopRunning();
     if (component.created_) component.invoke(Callback::onDestroy, &Component::onDestroy);
+    // Its own callback may have found it, as look-ups do until now.
     component.beingRemoved_ = true;
+    noteAudienceChange(*component.owner_);
     component.stopAllRoutines();
     component.cancelDelayedCalls();
 }
