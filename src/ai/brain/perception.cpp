@@ -25,7 +25,7 @@ bool hitBelongsTo(const RaycastHit& hit, Ref<SceneObject> target)
 
 constexpr float noiseGraceAfterSpotted = 2;  // Seconds after losing a target in which noises go unheard.
 
-/// Each man in a crowd walks into many views; his side is asked of his object, among some fifty components.
+/// Each man in a crowd walks into many views; his side is asked of his object, among some sixty components.
 PerWorld<ComponentsByObject<characterFactionManager>> sides;
 
 }

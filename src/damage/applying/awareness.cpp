@@ -31,7 +31,7 @@ struct Hearers {
 
     List<Ref<Collider>> colliders;
 
-    /// A shot is heard by a hundred colliders of a crowd, whose objects carry some fifty components each.
+    /// A shot is heard by a hundred colliders of a crowd, whose objects carry some sixty components each.
     ComponentsByObject<findObjectivesSystem> brains;
 };
 PerWorld<Hearers> withinEarshot;

@@ -77,7 +77,7 @@ void Hierarchy::tearDown(Component& component)
 
     component.stopRunning();
     if (component.created_) component.invoke(Callback::onDestroy, &Component::onDestroy);
-    // Its own callback may have found it, as look-ups do until now.
+    // Look-ups found it until now, those of its own destroy callback among them.
     component.beingRemoved_ = true;
     noteAudienceChange(*component.owner_);
     component.stopAllRoutines();
