@@ -228,11 +228,11 @@ void Dynamics::solve(const Movers& movers, double step)
         }
     }
 
-    solve(looseBodies_, looseIterations, step);
-    solve(jointedBodies_, jointedIterations, step);
+    solve(solver_, looseBodies_, looseIterations, step);
+    solve(jointedSolver_, jointedBodies_, jointedIterations, step);
 }
 
-void Dynamics::solve(Batch& batch, int iterations, double step)
+void Dynamics::solve(btSequentialImpulseConstraintSolver& solver, Batch& batch, int iterations, double step)
 {
     btContactSolverInfo settings;
     settings.m_timeStep = step;
@@ -245,9 +245,9 @@ void Dynamics::solve(Batch& batch, int iterations, double step)
     settings.m_linearSlop = 0.001;
 
     if (!batch.manifolds.empty() || !batch.constraints.empty()) {
-        solver_.solveGroup(batch.bodies.data(), static_cast<int>(batch.bodies.size()), batch.manifolds.data(),
-                           static_cast<int>(batch.manifolds.size()), batch.constraints.data(),
-                           static_cast<int>(batch.constraints.size()), settings, nullptr, nullptr);
+        solver.solveGroup(batch.bodies.data(), static_cast<int>(batch.bodies.size()), batch.manifolds.data(),
+                          static_cast<int>(batch.manifolds.size()), batch.constraints.data(),
+                          static_cast<int>(batch.constraints.size()), settings, nullptr, nullptr);
     }
     batch.bodies.clear();
     batch.manifolds.clear();

@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/physics/internal/simulation/Broadphase.h"
+#include "platform/physics/internal/simulation/IslandSolver.h"
 #include "platform/physics/internal/simulation/Link.h"
 #include "platform/physics/internal/simulation/Wheel.h"
 
@@ -73,7 +74,7 @@ private:
     void examineContact(Pair& pair, double step);
     void formIslands(const Movers& movers);
     void solve(const Movers& movers, double step);
-    void solve(Batch& batch, int iterations, double step);
+    void solve(btSequentialImpulseConstraintSolver& solver, Batch& batch, int iterations, double step);
     void advance(const Movers& movers, double step);
     void findTouchingSolids();
     static Touch touchOf(const Pair& pair, TouchPhase phase)
@@ -86,6 +87,8 @@ private:
 
     Broadphase& broadphase_;
     btSequentialImpulseConstraintSolver solver_;
+    /// The ragdolls' batch: many islands of many rows, each taking all its turns before the next.
+    IslandSolver jointedSolver_;
     btRigidBody ground_{0, nullptr, nullptr};  ///< Stands in for everything that is still.
     Batch looseBodies_;
     Batch jointedBodies_;
