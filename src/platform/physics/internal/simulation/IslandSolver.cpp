@@ -206,10 +206,17 @@ btScalar IslandSolver::turn(int island, int iteration, btTypedConstraint** const
     return residual;
 }
 
-btScalar IslandSolver::solveGroupCacheFriendlyIterations(btCollisionObject**, int, btPersistentManifold**, int,
+btScalar IslandSolver::solveGroupCacheFriendlyIterations(btCollisionObject** bodies, int numBodies,
+                                                         btPersistentManifold** manifoldPtr, int numManifolds,
                                                          btTypedConstraint** constraints, int numConstraints,
-                                                         const btContactSolverInfo& infoGlobal, btIDebugDraw*)
+                                                         const btContactSolverInfo& infoGlobal,
+                                                         btIDebugDraw* debugDrawer)
 {
+    // Rows shuffled at each turn, or contacts taken in with their friction, are solved by the whole batch's turns.
+    if (infoGlobal.m_solverMode & (SOLVER_RANDMIZE_ORDER | SOLVER_INTERLEAVE_CONTACT_AND_FRICTION_CONSTRAINTS)) {
+        return btSequentialImpulseConstraintSolver::solveGroupCacheFriendlyIterations(
+            bodies, numBodies, manifoldPtr, numManifolds, constraints, numConstraints, infoGlobal, debugDrawer);
+    }
     gatherIslands(constraints, numConstraints, infoGlobal);
 
     // Overlaps are mended first, contacts only.
