@@ -432,6 +432,40 @@ TEST_F(Presentation, SwayIgnoresSmallLookInputAndAimingRemovesIt)
     EXPECT_FLOAT_EQ(swayOnce(1), 0);
 }
 
+TEST_F(Presentation, TheSwayResetHoldsTheSwayForItsDurationAndASecondAfterTheMeshIsAtRest)
+{
+    // At 2 a second: a mesh 0.3 out takes 0.15 s, one already at rest counts as 1 out and takes 0.5 s.
+    weapon->thirdPersonWeaponInfo->aimMovementSpeed = 2;
+    weapon->firstPersonWeaponInfo->aimMovementSpeed = 2;
+    const Ref<Transform> mesh = weapon->mainWeaponMeshTransform;
+    ASSERT_TRUE(mesh);
+    struct Case {
+        float offset;
+        std::chrono::duration<double> stillHeld, released;
+    };
+    for (const Case& c : {Case{0.3f, 1.1s, 1.2s}, Case{0, 1.45s, 1.55s}}) {
+        SCOPED_TRACE(c.offset);
+        mesh->setLocalPosition({c.offset, 0, 0});
+        weapon->resetSwayValue();
+        world.run(0.5s);
+        EXPECT_TRUE(isNear(mesh->localPosition(), Vec3::zero));
+        EXPECT_TRUE(weapon->resetingWeaponSwayValue) << "the mesh is at rest, but the duration and its second run on";
+        world.run(c.stillHeld - 0.5s);
+        EXPECT_TRUE(weapon->resetingWeaponSwayValue);
+        world.run(c.released - c.stillHeld);
+        EXPECT_FALSE(weapon->resetingWeaponSwayValue);
+    }
+
+    // Without a speed the mesh lands at once and the sway is free again.
+    weapon->thirdPersonWeaponInfo->aimMovementSpeed = 0;
+    weapon->firstPersonWeaponInfo->aimMovementSpeed = 0;
+    mesh->setLocalPosition({0.3f, 0, 0});
+    weapon->resetSwayValue();
+    world.step();
+    EXPECT_EQ(mesh->localPosition(), Vec3::zero);
+    EXPECT_FALSE(weapon->resetingWeaponSwayValue);
+}
+
 TEST_F(Presentation, TheUpdateStopsFiveSecondsAfterTheWeaponIsDeselected)
 {
     weapon->setCurrentWeaponState(true);

@@ -225,13 +225,15 @@ Routine IKWeaponSystem::resetSwayValueRoutine()
     weaponSwayTransform = mainWeaponMeshTransform;
     resetingWeaponSwayValue = true;
 
+    // The sway stays suspended for the whole duration and its second of patience, also once the mesh is at rest.
     const float duration = meshGlideDuration();
+    const bool landsAtOnce = !glides::hasSpeed(activeView().aimMovementSpeed);
     float t = 0;
     for (float timer = 0; timer <= duration + glides::patience; timer += Time::delta()) {
         t += glides::stepOf(duration);
         weaponSwayTransform->setLocalPose(Vec3::slerp(weaponSwayTransform->localPosition(), Vec3::zero, t),
                                           Quat::slerp(weaponSwayTransform->localRotation(), Quat::identity, t));
-        if (glides::reached(*weaponSwayTransform, Vec3::zero, Quat::identity)) break;
+        if (landsAtOnce) break;
         co_await Wait::nextFrame();
     }
     resetingWeaponSwayValue = false;

@@ -16,6 +16,12 @@ inline bool reached(const Transform& transform, Vec3 position, Quat rotation)
            Vec3::distance(transform.localPosition(), position) < arrivalDistance;
 }
 
+/// A glide at a speed of zero or less would never arrive: it lands at once and ends there.
+inline bool hasSpeed(float speed)
+{
+    return speed > 0;
+}
+
 /// Seconds to cover a distance; no time at all at a speed of zero or less, which would otherwise never arrive.
 inline float durationFor(float distance, float speed)
 {
