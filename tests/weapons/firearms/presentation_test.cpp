@@ -361,7 +361,9 @@ TEST_F(Presentation, AWeaponHeldInOneHandIsTakenByBothForTheEditorAndGivenBackAf
     const Ref<Transform> gun = weapon->weaponTransform;
     gun->setParent(right->handTransform);
 
-    // 0.5 away at 2 a second: a glide of a quarter second.
+    // 0.5 away at 2 a second: a glide planned for a quarter second, which arrives sooner as each frame blends on from
+    // where the gun is (0.15 s), and ends on arrival; then the mesh's phase, with no way left to go, runs its 0.5 s
+    // of patience in full.
     weapon->enableOrDisableEditAttachment(true);
     EXPECT_TRUE(weapon->editingAttachments);
     EXPECT_TRUE(weapon->moving);
@@ -372,8 +374,12 @@ TEST_F(Presentation, AWeaponHeldInOneHandIsTakenByBothForTheEditorAndGivenBackAf
     world.step();
     EXPECT_TRUE(weapon->moving);
     world.run(0.4s);
+    EXPECT_LT(Vec3::distance(gun->localPosition(), Vec3(0, 0.3f, 0.4f)), 0.01f) << "the gun's glide ends on arrival";
+    EXPECT_TRUE(weapon->moving) << "the mesh's phase runs on";
+    world.run(0.15s);
+    EXPECT_TRUE(weapon->moving);
+    world.run(0.15s);
     EXPECT_FALSE(weapon->moving);
-    EXPECT_LT(Vec3::distance(gun->localPosition(), Vec3(0, 0.3f, 0.4f)), 0.01f) << "it ends on arrival";
 
     weapon->enableOrDisableEditAttachment(false);
     EXPECT_FALSE(weapon->editingAttachments);

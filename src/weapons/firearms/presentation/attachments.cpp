@@ -99,12 +99,13 @@ Routine IKWeaponSystem::enableOrDisableEditAttachmentRoutine(bool state)
                 const Ref<Transform> meshTransform = mesh->transform();
                 const float meshDuration =
                     glides::durationFor(Vec3::distance(meshTransform->position(), worldTarget), speed);
+                // Unlike the weapon's, the mesh's phase runs its whole time, arrived or not.
                 float progress = 0;
                 for (float timer = 0; timer <= meshDuration + editPatience; timer += Time::delta()) {
                     progress += glides::stepOf(meshDuration);
                     meshTransform->setLocalPose(Vec3::lerp(meshTransform->localPosition(), Vec3::zero, progress),
                                                 Quat::lerp(meshTransform->localRotation(), Quat::identity, progress));
-                    if (glides::reached(*meshTransform, Vec3::zero, Quat::identity)) break;
+                    if (!glides::hasSpeed(speed)) break;
                     co_await Wait::nextFrame();
                 }
             }
