@@ -344,6 +344,33 @@ TEST_F(Presentation, OpeningTheEditorInThirdPersonLetsTheElbowsGoWithOrWithoutAn
     }
 }
 
+TEST_F(Presentation, TheLeftHandsMoveForTheEditorRunsItsDurationAndASecondAfterArriving)
+{
+    IKWeaponInfo& view = *weapon->thirdPersonWeaponInfo;
+    view.leftHandMesh = world.build("name: Left Hand");
+    view.leftHandEditPosition = world.build("{name: Left Hand Edit, position: [0, 0.5, 0]}")->transform();
+    const Ref<Transform> hand = view.leftHandMesh->transform();
+
+    // 0.5 away at 2 a second: a move of a quarter second, then its second of patience.
+    view.editAttachmentHandSpeed = 2;
+    weapon->editingAttachments = true;
+    weapon->moveHandForAttachment();
+    world.run(0.6s);
+    EXPECT_TRUE(isNear(hand->position(), Vec3(0, 0.5f, 0)));
+    EXPECT_TRUE(weapon->handAttachmentRoutine.isRunning()) << "arrived, but its time is not up";
+    world.run(0.6s);
+    EXPECT_TRUE(weapon->handAttachmentRoutine.isRunning());
+    world.run(0.1s);
+    EXPECT_FALSE(weapon->handAttachmentRoutine.isRunning());
+
+    // Without a speed the hand is put there at once and the move ends.
+    view.editAttachmentHandSpeed = 0;
+    weapon->editingAttachments = false;
+    weapon->moveHandForAttachment();
+    world.step();
+    EXPECT_FALSE(weapon->handAttachmentRoutine.isRunning());
+}
+
 TEST_F(Presentation, AWeaponHeldInOneHandIsTakenByBothForTheEditorAndGivenBackAfter)
 {
     const auto left = addHand(LimbGoal::leftHand, false);

@@ -185,15 +185,14 @@ Routine IKWeaponSystem::moveHandForAttachnmentRoutine()
         worldTarget = editPosition->parent()->position();
     }
 
+    // The hand's move runs its whole time and the second after it, arrived or not.
     const float duration = glides::durationFor(Vec3::distance(hand->position(), worldTarget), speed);
     float t = 0;
     for (float timer = 0; timer <= duration + glides::patience; timer += Time::delta()) {
         t += glides::stepOf(duration);
         hand->setLocalPosition(Vec3::slerp(hand->localPosition(), targetPosition, t));
         if (!firstPerson) hand->setLocalRotation(Quat::slerp(hand->localRotation(), Quat::identity, t));
-        if (Vec3::distance(hand->localPosition(), targetPosition) < glides::arrivalDistance &&
-            (firstPerson || Quat::angle(hand->localRotation(), Quat::identity) < glides::arrivalDegrees))
-            break;
+        if (!glides::hasSpeed(speed)) break;
         co_await Wait::nextFrame();
     }
 
