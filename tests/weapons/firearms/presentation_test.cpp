@@ -499,6 +499,29 @@ TEST_F(Presentation, TheSwayResetHoldsTheSwayForItsDurationAndASecondAfterTheMes
     EXPECT_FALSE(weapon->resetingWeaponSwayValue);
 }
 
+TEST_F(Presentation, AMeshPoseHoldsTheMeshOnItsPoseForItsDurationAndASecondAfter)
+{
+    // At 2 a second, a mesh at rest counts as 1 out: a move of 0.5 s, then its second of patience.
+    weapon->thirdPersonWeaponInfo->aimMovementSpeed = 2;
+    weapon->firstPersonWeaponInfo->aimMovementSpeed = 2;
+    const Ref<Transform> mesh = weapon->mainWeaponMeshTransform;
+    const Ref<Transform> pose = world.build("{name: Mesh Pose, position: [0.2, 0, 0.1]}")->transform();
+    const Vec3 target{0.2f, 0, 0.1f};
+
+    weapon->setWeaponMeshPositionRotation(pose);
+    world.run(0.8s);
+    EXPECT_TRUE(isNear(mesh->localPosition(), target));
+    mesh->setLocalPosition(target + Vec3(0, 0.05f, 0));
+    world.step();
+    EXPECT_TRUE(isNear(mesh->localPosition(), target)) << "the move still holds the mesh where the sway pushed it from";
+
+    world.run(0.8s);
+    EXPECT_FALSE(weapon->swayValueRoutine.isRunning());
+    mesh->setLocalPosition(target + Vec3(0, 0.05f, 0));
+    world.step();
+    EXPECT_TRUE(isNear(mesh->localPosition(), target + Vec3(0, 0.05f, 0))) << "its time is up";
+}
+
 TEST_F(Presentation, TheUpdateStopsFiveSecondsAfterTheWeaponIsDeselected)
 {
     weapon->setCurrentWeaponState(true);

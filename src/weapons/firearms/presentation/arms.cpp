@@ -36,13 +36,16 @@ Routine IKWeaponSystem::setWeaponMeshPositionRotationRoutine(Ref<Transform> refe
     const Vec3 position = referenceTransform->localPosition();
     const Quat rotation = referenceTransform->localRotation();
     const float duration = meshGlideDuration();
+    const bool landsAtOnce = !glides::hasSpeed(activeView().aimMovementSpeed);
 
+    // The move holds the mesh on its pose for the whole duration and the second after it, while the sway, which
+    // goes on meanwhile, moves it too.
     float t = 0;
     for (float timer = 0; timer <= duration + glides::patience; timer += Time::delta()) {
         t += glides::stepOf(duration);
         meshTransform->setLocalPose(Vec3::lerp(meshTransform->localPosition(), position, t),
                                     Quat::lerp(meshTransform->localRotation(), rotation, t));
-        if (glides::reached(*meshTransform, position, rotation)) co_return;
+        if (landsAtOnce) co_return;
         co_await Wait::nextFrame();
     }
 }
