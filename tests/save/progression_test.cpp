@@ -1,3 +1,4 @@
+#include "camera/rig/playerCamera.h"
 #include "save/experience/objectExperienceSystem.h"
 #include "save/experience/playerExperienceSystem.h"
 #include "save/skills/playerSkillsSystem.h"
@@ -301,6 +302,51 @@ TEST_F(Experience, ARewardOfABanksObjectsWithoutABankGivesTheRestAndSaysSo)
     EXPECT_EQ(experience->totalExperienceAmount, 10);
     EXPECT_EQ(experience->getSkillPointsAmount(), 2);
     EXPECT_TRUE(world.logged("WARNING: the reward Chest gives a bank's objects but has no bank linked"));
+}
+
+// The XP earned from a source out of sight flies from the edge of the screen that points to it; behind the camera, the
+// source's screen point is mirrored before the centre is taken off it.
+TEST(ExperienceText, AGainFromOutOfSightStartsAtTheEdgeTowardsItsSource)
+{
+    TestWorld world;
+    const auto player = world.spawn("player/player");
+    world.run(0.5s);
+    const auto experience = player->getComponentInChildren<playerExperienceSystem>(Inactive::include);
+    ASSERT_TRUE(experience && experience->startInitialized && experience->playerCameraManager);
+    ASSERT_FALSE(experience->playerCameraManager->isUsingScreenSpaceCamera());
+    const Ref<Camera> camera = experience->playerCameraManager->getMainCamera();
+    const Ref<Transform> eye = camera->transform();
+
+    // Right, up and forward of the camera: far to the right in front, behind to the left, right behind and above.
+    const Vec3 places[] = {{40, 2, 5}, {-3, 1, -10}, {0, 0.5f, -10}};
+    for (const Vec3 place : places) {
+        SCOPED_TRACE(toText(place, 1));
+        const Ref<SceneObject> source = world.build("name: Source");
+        source->transform()->setPosition(eye->position() + eye->rotation() * place);
+        const int before = experience->experienceTextParent->childCount();
+        experience->getExperienceAmount(25, source->transform(), true, "");
+        ASSERT_EQ(experience->experienceTextParent->childCount(), before + 1);
+        const Ref<Transform> text = experience->experienceTextParent->child(before);
+
+        // The Part's own steps: mirror a point behind, take the centre off, and cut the line to it at the edge.
+        Vec3 point = camera->worldToScreenPoint(source->transform()->position());
+        if (point.z < 0) point = -point;
+        const Vec2 centre = Vec2(Screen::size()) / 2;
+        const Vec2 direction = Vec2(point.x, point.y) - centre;
+        const float angle = std::atan2(direction.y, direction.x) - Math::pi / 2;
+        const float cosine = std::cos(angle);
+        const float slope = cosine / -std::sin(angle);
+        const Vec2 bounds = centre * experience->experienceAmountTextOffset;
+        float y = cosine > 0 ? bounds.y : -bounds.y;
+        float x = y / slope;
+        if (Math::abs(x) > bounds.x) {
+            x = x > 0 ? bounds.x : -bounds.x;
+            y = slope * x;
+        }
+        EXPECT_NEAR(text->position().x, x + centre.x, 0.5f);
+        EXPECT_NEAR(text->position().y, y + centre.y, 0.5f);
+        destroy(source);
+    }
 }
 
 }

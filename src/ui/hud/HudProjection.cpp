@@ -34,7 +34,9 @@ void HudProjection::place(RectTransform& widget, const Point& point) const
 
 void HudProjection::placeAtEdge(RectTransform& widget, const Point& point, float reach) const
 {
-    const Vec2 direction = point.direction() == Vec2::zero ? Vec2::down : point.direction();
+    // Behind the camera the point itself is mirrored before the centre is taken off it.
+    const Vec2 towards = point.screen.z < 0 ? -point.fromCenter - size() : point.fromCenter;
+    const Vec2 direction = towards == Vec2::zero ? Vec2::down : towards;
     const Vec2 frame = size() / 2 * reach;
     const float toSide = direction.x != 0 ? frame.x / Math::abs(direction.x) : Math::infinity;
     const float toTop = direction.y != 0 ? frame.y / Math::abs(direction.y) : Math::infinity;
