@@ -27,9 +27,6 @@ void MenuManager::onStart()
     // worked by pointing.
     Cursor::setLockMode(CursorLockMode::None);
     Cursor::setVisible(true);
-    // The music player outlives the menu, and its music may still be off from an earlier visit: the switch starts
-    // from it, or its first press would switch off what is already off.
-    if (const Ref<SoundManager> sounds = SoundManager::Instance) musictoggle = sounds->BGMusicMuted();
     QualityChecks();
     if (const Ref<AdsManager> ads = AdsManager::Instance) {
         ads->HideBigBannnerAll();

@@ -35,11 +35,6 @@ void SoundManager::BGMusicUnPause()
     sourceOfChild(1)->setMute(false);
 }
 
-bool SoundManager::BGMusicMuted() const
-{
-    return sourceOfChild(1)->mute();
-}
-
 void SoundManager::CheckpointSound()
 {
     sourceOfChild(2)->playOneShot(checkpoint);

@@ -20,7 +20,6 @@ public:
     void BGMusicPlay();
     void BGMusicPause();
     void BGMusicUnPause();
-    bool BGMusicMuted() const;
     void CheckpointSound();
     void LevelWinPlay();
     void ContinuePlay();

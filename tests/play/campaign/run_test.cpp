@@ -175,7 +175,8 @@ TEST(CampaignRun, PauseStopsTimeRestartReplaysAndHomeLeavesForTheMenu)
 }
 
 // On a desktop, by Escape: the game goes on before it leaves, and takes the cursor back for the view, yet the home
-// menu that opens is worked by pointing. The music, switched off on the first visit, comes back at the first press.
+// menu that opens is worked by pointing. The music switch starts off again on each visit while the music keeps its
+// state: the music switched off on the first visit stays off at the first press, and comes back at the second.
 TEST(CampaignRun, HomeFromThePauseMenuLeavesTheHomeMenuWorking)
 {
     TestWorld world;
@@ -202,6 +203,8 @@ TEST(CampaignRun, HomeFromThePauseMenuLeavesTheHomeMenuWorking)
     world.run(0.5s);
     EXPECT_TRUE(Cursor::visible());
     EXPECT_EQ(Cursor::lockMode(), CursorLockMode::None);
+    user.click("Main/Music");
+    EXPECT_TRUE(musicMuted());
     user.click("Main/Music");
     EXPECT_FALSE(musicMuted());
 
