@@ -1,6 +1,7 @@
 // One object with several named interactions, each on its own input: the first enabled interaction among the names
 // passed fires, and only that one.
 #include "core/events/remoteEventSystem.h"
+#include "devices/interaction/interactionObjectMessage.h"
 #include "devices/interaction/multipleInteractionSystem.h"
 #include "support/EventCount.h"
 #include "support/testing.h"
@@ -99,6 +100,40 @@ TEST_F(MultipleInteraction, PausingThroughItsEventsOnlyWorksWhileInteractionIsOn
     interactions->enableOrDisableInteraction(false);
     EXPECT_FALSE(interactions->interactionPauseActive);
     EXPECT_TRUE(interactions->mainCollider->enabled());
+}
+
+// Reading ends by itself once the game time is past the reading's start plus its time, 0 included, as by a use: a
+// message of time 0 that needs no second press ignores that use and stays; a frozen reader who must press again stays.
+TEST(MessageReading, EndsByItselfOncePastItsTimeUnlessTheEndingUseIsIgnoredOrAFrozenReaderMustPressAgain)
+{
+    struct Case {
+        float showMessageTime;
+        bool pressSecondTimeToStopReading;
+        bool pausePlayerWhileReading;
+        bool readingAfterHalfASecond;
+        bool readingAfterThreeSeconds;
+    };
+    for (const Case& c :
+         {Case{0, false, false, true, true}, Case{0, true, false, false, false}, Case{0, true, true, true, true},
+          Case{2, false, false, true, false}, Case{2, true, false, true, false}, Case{2, true, true, true, true}}) {
+        SCOPED_TRACE(fmt::format("time {}, second press {}, frozen {}", c.showMessageTime,
+                                 c.pressSecondTimeToStopReading, c.pausePlayerWhileReading));
+        TestWorld world;
+        const auto note = world.build<interactionObjectMessage>(R"(
+            components: {BoxCollider: {size: 1, isTrigger: true}, interactionObjectMessage: {message: Closed}}
+        )");
+        note->showMessageTime = c.showMessageTime;
+        note->pressSecondTimeToStopReading = c.pressSecondTimeToStopReading;
+        note->pausePlayerWhileReading = c.pausePlayerWhileReading;
+        world.step();
+
+        note->activateDevice();
+        ASSERT_TRUE(note->usingDevice);
+        world.run(0.5s);
+        EXPECT_EQ(note->usingDevice, c.readingAfterHalfASecond);
+        world.run(2.5s);
+        EXPECT_EQ(note->usingDevice, c.readingAfterThreeSeconds);
+    }
 }
 
 }

@@ -46,7 +46,8 @@ void interactionObjectMessage::activateDevice()
 void interactionObjectMessage::onUpdate()
 {
     if (!usingDevice || (pausePlayerWhileReading && pressSecondTimeToStopReading)) return;
-    if (showMessageTime > 0 && Time::now() > lastTimeUsed + showMessageTime) activateDevice();
+    // A time of 0 ends it in the next frame, unless the use that would end it is ignored (no second press).
+    if (Time::now() > lastTimeUsed + showMessageTime) activateDevice();
 }
 
 void interactionObjectMessage::onTriggerEnter(Ref<Collider> other)

@@ -16,7 +16,7 @@ public:
     List<Tag> tagToDetect;
     bool pausePlayerWhileReading = false;
     bool pressSecondTimeToStopReading = false;
-    float showMessageTime = 0;  ///< Seconds; 0 keeps it until it is closed.
+    float showMessageTime = 0;  ///< Seconds; 0 without a second press keeps it until the panel closes.
     bool moveCameraToPosition = false;
     bool callEventOnInteraction = false;
     bool callEventOnEveryInteraction = false;
