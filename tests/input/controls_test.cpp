@@ -112,6 +112,34 @@ TEST(PlayerControls, AFingerFiresTheActionAndEveryTouchButtonIsFound)
     EXPECT_FALSE(rig.world.logged("trying to use a touch"));
 }
 
+TEST(PlayerControls, ATouchButtonsPressAndReleaseStayReportedUntilGameTimeMoves)
+{
+    ControlsRig rig(phone);
+    const auto jump = findObject("Touch Buttons/On Foot/Jump")->getComponent<touchButtonListener>();
+    const Vec2 centre = TestUser::centreOf("Touch Buttons/On Foot/Jump");
+
+    // The clearing waits 0.001 s of game time, which does not pass while time stands still.
+    rig.world.setTimeScale(0);
+    rig.user.fingerDown(0, centre);
+    rig.world.step(3);
+    EXPECT_TRUE(jump->pressedDown);
+    rig.user.fingerUp(0);
+    rig.world.step(3);
+    EXPECT_TRUE(jump->pressedDown);
+    EXPECT_TRUE(jump->pressedUp);
+
+    rig.world.setTimeScale(1);
+    rig.world.step(2);
+    EXPECT_FALSE(jump->pressedDown);
+    EXPECT_FALSE(jump->pressedUp);
+
+    rig.user.fingerDown(0, centre);
+    EXPECT_TRUE(jump->pressedDown);
+    rig.world.step(2);
+    EXPECT_FALSE(jump->pressedDown);
+    rig.user.fingerUp(0);
+}
+
 TEST(PlayerControls, TwoThumbsMoveAndLookAtOnce)
 {
     ControlsRig rig(phone);

@@ -42,8 +42,8 @@ void touchButtonListener::onPointerUp(const PointerEvent&)
 
 Routine touchButtonListener::clearSoon(bool touchButtonListener::*flag)
 {
-    // On real time: while time stands still (a tutorial zone, slow motion at zero) a press must not stay held.
-    co_await Wait::realSeconds(0.001f);
+    // On game time: while time stands still (a tutorial zone) the press stays reported until time moves.
+    co_await Wait::seconds(0.001f);
     this->*flag = false;
 }
 

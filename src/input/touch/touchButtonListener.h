@@ -16,7 +16,7 @@ public:
     bool useCurrentColorForRelease = false;  ///< Fade back to the colour that the icon started with.
 
     // State
-    bool pressedDown = false;  ///< From a press until the next frame, even while time stands still.
+    bool pressedDown = false;  ///< From a press until game time moves on.
     bool pressedUp = false;  ///< The same after a release.
     bool pressed = false;
     bool buttonColorVisible = true;

@@ -2,7 +2,6 @@
 // way round to the depot and its three gunmen, shot down with the thumbs alone.
 #include "damage/health/health.h"
 #include "game/GamePlayManager.h"
-#include "input/touch/touchButtonListener.h"
 #include "inventory/quick_access/inventoryQuickAccessSlotsSystem.h"
 #include "play/campaign/crowding.h"
 #include "play/campaign/level_01_way.h"
@@ -115,14 +114,6 @@ TEST_F(LevelOneByTouch, TheTutorialThenTheThreeGunmenWinTheLevel)
     EXPECT_EQ(game->tutorialCount, 1);
     EXPECT_TRUE(game->tutorialobjs[1]->activeInHierarchy());
     picture("draw_hint");
-
-    // A button tapped while time stands still is pressed once, not held until time moves again.
-    const auto drawButton = findObject("Touch Buttons/Weapons/Draw Weapon")->getComponent<touchButtonListener>();
-    tap(0, TestUser::centreOf("Touch Buttons/Weapons/Draw Weapon"));
-    world.step(2);
-    EXPECT_FALSE(drawButton->pressedDown);
-    EXPECT_FALSE(drawButton->pressedUp);
-    ASSERT_TRUE(timeStopped());
 
     // A tap on the first weapon slot starts time again; the weapon button draws the pistol.
     const auto bar = game->playercontroller->getComponent<inventoryQuickAccessSlotsSystem>();
