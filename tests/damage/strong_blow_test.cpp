@@ -48,8 +48,8 @@ TEST(StrongBlow, FloorsACharacterWhoLivesThroughItAndHeGetsUpAgain)
     EXPECT_TRUE(session.world.takeFaults().empty());
 }
 
-// A blow that floors or kills a character in the middle of a hit reaction stops the reaction. The navigation that it
-// paused stays paused for the dead, with nothing trying to resume him, and walks on with one who gets up.
+// A blow that floors or kills a character in the middle of a hit reaction stops the reaction, which asks his
+// navigation to resume: the dead man's refuses with its warning and stays paused; one who gets up walks on.
 TEST(StrongBlow, OneFlooredOrKilledInTheMiddleOfAnActionIsResumedOnlyIfHeLives)
 {
     for (const auto& [amount, kills] : {std::pair{45.0f, false}, {500.0f, true}}) {
@@ -74,7 +74,7 @@ TEST(StrongBlow, OneFlooredOrKilledInTheMiddleOfAnActionIsResumedOnlyIfHeLives)
         session.world.run(0.3s);
         EXPECT_TRUE(ragdoll->isRagdollActive());
         EXPECT_FALSE(actions->isActionActive());
-        EXPECT_FALSE(session.world.logged("WARNING: trying to resume a dead AI"));
+        EXPECT_EQ(session.world.logged("WARNING: trying to resume a dead AI"), kills);
         if (kills) {
             EXPECT_TRUE(navigation->navMeshPaused);
             continue;

@@ -76,8 +76,8 @@ void playerActionSystem::checkIfEventOnStopAction()
     if (!step) return;
 
     if (step->useEventIfActionStopped) step->eventIfActionStopped();
-    // A dead character's navigation cannot be resumed: his action is stopped as he dies, and it stays paused.
-    if (step->resumeAIOnActionEnd && mainAINavmesh && !mainAINavmesh->isAIDead()) mainAINavmesh->pauseAI(false);
+    // A dead character's navigation refuses this, and stays paused.
+    if (step->resumeAIOnActionEnd && mainAINavmesh) mainAINavmesh->pauseAI(false);
 
     const bool firstPerson = std::exchange(eventInfoListActivatedOnFirstPerson, false);
     for (const auto& event : firstPerson ? step->firstPersonEventInfoList : step->eventInfoList)
