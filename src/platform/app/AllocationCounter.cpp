@@ -1,17 +1,30 @@
 #include "platform/app/AllocationCounter.h"
 
 #include "platform/app/LargePageHeap.h"
+#include "platform/base/Workers.h"
 
+#include <atomic>
 #include <cstdlib>
 #include <new>
 
 namespace {
 
 thread_local std::int64_t allocations = 0;
+/// What the workers allocate counts as the allocations of the threads that gave them their loops.
+std::atomic<std::int64_t> workersAllocations{0};
+
+void count()
+{
+    if (Torvane::Workers::onWorker()) {
+        workersAllocations.fetch_add(1, std::memory_order_relaxed);
+    } else {
+        ++allocations;
+    }
+}
 
 void* countedAllocation(std::size_t size) noexcept
 {
-    ++allocations;
+    count();
     void* memory = std::malloc(size == 0 ? 1 : size);
     Torvane::LargePageHeap::follow();
     return memory;
@@ -19,7 +32,7 @@ void* countedAllocation(std::size_t size) noexcept
 
 void* countedAllocation(std::size_t size, std::align_val_t alignment) noexcept
 {
-    ++allocations;
+    count();
     const auto align = static_cast<std::size_t>(alignment);
     void* memory = std::aligned_alloc(align, size == 0 ? align : (size + align - 1) / align * align);
     Torvane::LargePageHeap::follow();
@@ -118,11 +131,13 @@ void operator delete[](void* memory, std::size_t, std::align_val_t) noexcept
 
 namespace Torvane {
 
-AllocationCounter::AllocationCounter() : start_(allocations) {}
+AllocationCounter::AllocationCounter()
+    : start_(allocations), workersStart_(workersAllocations.load(std::memory_order_relaxed))
+{}
 
 std::int64_t AllocationCounter::count() const
 {
-    return allocations - start_;
+    return allocations - start_ + workersAllocations.load(std::memory_order_relaxed) - workersStart_;
 }
 
 }

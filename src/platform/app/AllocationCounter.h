@@ -4,7 +4,8 @@
 
 namespace Torvane {
 
-/// Counts the calls of `operator new` that this thread makes after the counter is created.
+/// Counts the calls of `operator new` that this thread makes after the counter is created, and those that any
+/// worker thread (Workers.h) makes meanwhile: the loops they run are the game thread's.
 class AllocationCounter {
 public:
     AllocationCounter();
@@ -13,6 +14,7 @@ public:
 
 private:
     std::int64_t start_ = 0;
+    std::int64_t workersStart_ = 0;
 };
 
 }

@@ -1,0 +1,84 @@
+#pragma once
+#include <algorithm>
+#include <atomic>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+namespace Torvane {
+
+/// A few threads that share out the iterations of a loop with the thread that runs it, for the frame's widest walks
+/// (the physics step's pairs and islands) on a phone's several cores.
+///
+/// A loop is cut into ranges by its length and grain alone, so that which range goes to which thread changes nothing
+/// but the time: each range must read what no other range writes, and write only its own. Whatever a loop's ranges
+/// work out, the thread that runs it finds done when the call returns. A loop no longer than its grain, one run on a
+/// worker, and every loop while there is only one thread, are run on the calling thread alone, range by range in
+/// order. The bodies must not throw. Allocations made on a worker count as the calling thread's.
+class Workers {
+public:
+    /// The program's own, made on first use: as many threads as the processors, at most `mostThreads`; the
+    /// environment's `TORVANE_WORKERS`, when set, says how many (1 for none but the caller's own).
+    static Workers& shared();
+    static constexpr int mostThreads = 8;
+
+    /// `threads` counts the calling thread: 1 makes none of its own.
+    explicit Workers(int threads);
+    ~Workers();
+    Workers(const Workers&) = delete;
+    Workers& operator=(const Workers&) = delete;
+
+    /// Threads that take part in a loop, the caller's included.
+    int threads() const { return static_cast<int>(threads_.size()) + 1; }
+
+    /// Calls `body(begin, end)` for consecutive ranges of at most `grain` iterations that together cover
+    /// [0, count), and returns once all are done.
+    template <class Body> void forRanges(int count, int grain, const Body& body)
+    {
+        if (count <= 0) return;
+        if (grain < 1) grain = 1;
+        if (count <= grain || threads_.empty() || onWorker_) {
+            for (int begin = 0; begin < count; begin += grain) body(begin, std::min(count, begin + grain));
+            return;
+        }
+        run({&callBody<Body>, &body, count, grain});
+    }
+
+    /// Whether this thread is one of some `Workers`' own.
+    static bool onWorker() { return onWorker_; }
+
+private:
+    struct Loop {
+        void (*call)(const void* body, int begin, int end) = nullptr;
+        const void* body = nullptr;
+        int count = 0;
+        int grain = 1;
+    };
+
+    template <class Body> static void callBody(const void* body, int begin, int end)
+    {
+        (*static_cast<const Body*>(body))(begin, end);
+    }
+
+    void run(const Loop& loop);
+    /// Takes ranges of the loop until none is left.
+    void takeRanges(const Loop& loop);
+    void work();
+
+    static thread_local bool onWorker_;
+
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    std::condition_variable finished_;
+    Loop loop_;
+    unsigned generation_ = 0;  ///< Moves on as each loop opens.
+    bool open_ = false;  ///< Whether workers may still join the loop.
+    int joined_ = 0;  ///< Workers in the loop.
+    bool stopping_ = false;
+    std::atomic<int> next_{0};  ///< The first iteration of the next range to take.
+    std::atomic<int> rangesDone_{0};
+    std::vector<std::jthread> threads_;
+};
+
+}

@@ -1,0 +1,84 @@
+#include "platform/app/AllocationCounter.h"
+#include "platform/base/Workers.h"
+#include "support/testing.h"
+
+#include <memory>
+#include <set>
+#include <thread>
+#include <utility>
+
+namespace Torvane {
+namespace {
+
+using Ranges = std::set<std::pair<int, int>>;
+
+Ranges rangesOf(Workers& workers, int count, int grain)
+{
+    std::mutex mutex;
+    Ranges ranges;
+    workers.forRanges(count, grain, [&](int begin, int end) {
+        const std::lock_guard lock(mutex);
+        EXPECT_TRUE(ranges.emplace(begin, end).second) << begin;
+    });
+    return ranges;
+}
+
+TEST(Workers, CutALoopIntoTheSameRangesWhateverTheThreads)
+{
+    Workers alone(1);
+    Workers four(4);
+    EXPECT_EQ(alone.threads(), 1);
+    EXPECT_EQ(four.threads(), 4);
+    for (const auto& [count, grain] : {std::pair{1000, 7}, {64, 64}, {65, 64}, {3, 1}, {10, 0}, {0, 5}}) {
+        Ranges expected;
+        for (int begin = 0; begin < count; begin += std::max(grain, 1))
+            expected.emplace(begin, std::min(count, begin + std::max(grain, 1)));
+        EXPECT_EQ(rangesOf(alone, count, grain), expected) << count << " by " << grain;
+        EXPECT_EQ(rangesOf(four, count, grain), expected) << count << " by " << grain;
+    }
+}
+
+TEST(Workers, FindEveryRangeDoneWhenTheLoopReturnsLoopAfterLoop)
+{
+    Workers workers(4);
+    std::vector<int> visits(997);
+    for (int loop = 1; loop <= 300; ++loop) {
+        workers.forRanges(static_cast<int>(visits.size()), 5, [&](int begin, int end) {
+            for (int index = begin; index < end; ++index) ++visits[index];
+        });
+        ASSERT_EQ(std::count(visits.begin(), visits.end(), loop), static_cast<long>(visits.size())) << loop;
+    }
+}
+
+TEST(Workers, RunAShortLoopAndALoopWithinALoopOnTheThreadThatAsks)
+{
+    Workers workers(4);
+    const std::thread::id caller = std::this_thread::get_id();
+    workers.forRanges(8, 8, [&](int, int) { EXPECT_EQ(std::this_thread::get_id(), caller); });
+
+    std::vector<int> inner(40 * 40);
+    workers.forRanges(40, 1, [&](int row, int) {
+        const std::thread::id outer = std::this_thread::get_id();
+        EXPECT_EQ(Workers::onWorker(), outer != caller);
+        workers.forRanges(40, 1, [&](int column, int) {
+            EXPECT_EQ(std::this_thread::get_id(), outer);
+            ++inner[row * 40 + column];
+        });
+    });
+    EXPECT_EQ(std::count(inner.begin(), inner.end(), 1), 40 * 40);
+    EXPECT_FALSE(Workers::onWorker());
+}
+
+TEST(Workers, CountWhatTheirLoopsAllocateAsTheCallersAllocations)
+{
+    Workers workers(4);
+    std::vector<std::unique_ptr<int>> made(500);
+    const AllocationCounter allocations;
+    workers.forRanges(static_cast<int>(made.size()), 3, [&](int begin, int end) {
+        for (int index = begin; index < end; ++index) made[index] = std::make_unique<int>(index);
+    });
+    EXPECT_EQ(allocations.count(), 500);
+}
+
+}
+}
