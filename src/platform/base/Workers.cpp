@@ -22,6 +22,7 @@ int threadsToMake()
 }
 
 thread_local bool Workers::onWorker_ = false;
+thread_local bool Workers::inLoop_ = false;
 
 Workers& Workers::shared()
 {
@@ -54,7 +55,9 @@ void Workers::run(const Loop& loop)
         ++generation_;
     }
     wake_.notify_all();
+    inLoop_ = true;
     takeRanges(loop);
+    inLoop_ = false;
 
     // Every range is taken; those the workers took are done once they have all left.
     std::unique_lock lock(mutex_);
@@ -74,6 +77,7 @@ void Workers::takeRanges(const Loop& loop)
 void Workers::work()
 {
     onWorker_ = true;
+    inLoop_ = true;
     unsigned seen = 0;
     for (;;) {
         Loop loop;

@@ -38,7 +38,7 @@ public:
     {
         if (count <= 0) return;
         if (grain < 1) grain = 1;
-        if (count <= grain || threads_.empty() || onWorker_) {
+        if (count <= grain || threads_.empty() || inLoop_) {
             for (int begin = 0; begin < count; begin += grain) body(begin, std::min(count, begin + grain));
             return;
         }
@@ -67,6 +67,7 @@ private:
     void work();
 
     static thread_local bool onWorker_;
+    static thread_local bool inLoop_;  ///< Whether this thread runs a range: a loop of its own stays on it.
 
     std::mutex mutex_;
     std::condition_variable wake_;
