@@ -17,10 +17,11 @@ namespace Torvane {
 namespace {
 
 constexpr double step = 1.0 / 60;
-constexpr int turns = 30;
 
-/// Two jointed chains, a stack of two boxes and a ball, all on the ground and the chains and the stack against one
-/// kinematic body that moves: four islands that share only what cannot move, each pressing into what holds it up.
+/// Two chains, a stack of two boxes and a ball, all on the ground and the chains and the stack against one kinematic
+/// body that moves: four islands that share only what cannot move, each pressing into what holds it up. The chains'
+/// links are jointed, or loose boxes pressing on each other; more copies stand side by side, each with a pusher of its
+/// own, on the one ground.
 struct Scene {
     btBoxShape boxShape{btVector3(0.2, 0.2, 0.2)};
     btSphereShape ballShape{0.25};
@@ -28,26 +29,36 @@ struct Scene {
     std::vector<std::unique_ptr<btPersistentManifold>> manifolds;
     std::vector<std::unique_ptr<btPoint2PointConstraint>> joints;
     btRigidBody* ground = nullptr;
-    btRigidBody* pusher = nullptr;
+    int turns = 30;
 
-    Scene()
+    explicit Scene(int copies = 1, bool jointed = true) : turns(jointed ? 30 : 10)
     {
         ground = add(0, {0, -1, 0}, {0, 0, 0});
-        pusher = add(0, {0, 0.5, 0}, {0.3, 0, 0});
+        for (int copy = 0; copy < copies; ++copy) addCopy(copy, jointed);
+    }
+
+    void addCopy(int copy, bool jointed)
+    {
+        const btVector3 across(0, 0, 4.0 * copy);
+        const double faster = 1 + 0.13 * copy;
+        btRigidBody* pusher = add(0, btVector3(0, 0.5, 0) + across, {0.3, 0, 0});
         pusher->setCollisionFlags(pusher->getCollisionFlags() | btCollisionObject::CF_KINEMATIC_OBJECT);
-        pusher->setWorldArrayIndex(0);
+        pusher->setWorldArrayIndex(copy);
 
         for (const double x : {-2.0, 2.0}) {
             btRigidBody* below = nullptr;
             for (int link = 0; link < 4; ++link) {
-                btRigidBody* body = add(1 + link * 0.5, {x + 0.1 * link, 0.19 + 0.4 * link, 0.05 * link},
-                                        {0.2 * link - 0.3, -1.5 + 0.1 * link, x * 0.1});
-                body->setAngularVelocity({0.3 * link, -0.2, 0.1 * x});
-                if (below) {
+                btRigidBody* body =
+                    add(1 + link * 0.5, btVector3(x + 0.1 * link, 0.19 + 0.4 * link, 0.05 * link) + across,
+                        btVector3(0.2 * link - 0.3, -1.5 + 0.1 * link, x * 0.1) * faster);
+                body->setAngularVelocity(btVector3(0.3 * link, -0.2, 0.1 * x) * faster);
+                if (below && jointed) {
                     joints.push_back(std::make_unique<btPoint2PointConstraint>(*below, *body, btVector3(0, 0.2, 0),
                                                                                btVector3(0, -0.2, 0)));
                     // One joint asks for more turns than the batch takes, one for fewer.
                     if (link == 2) joints.back()->setOverrideNumSolverIterations(x < 0 ? 40 : 5);
+                } else if (below) {
+                    touch(*body, *below, {0, -0.2, 0}, -0.005 * link, 0.4);
                 } else {
                     touch(*body, *ground, {0, -0.2, 0}, -0.012, 0.8);
                 }
@@ -56,15 +67,15 @@ struct Scene {
             }
         }
 
-        btRigidBody* bottom = add(2, {0, 0.19, 1}, {0, -2, 0});
-        btRigidBody* top = add(1, {0.02, 0.58, 1}, {0.1, -2.5, 0});
+        btRigidBody* bottom = add(2, btVector3(0, 0.19, 1) + across, btVector3(0, -2, 0) * faster);
+        btRigidBody* top = add(1, btVector3(0.02, 0.58, 1) + across, btVector3(0.1, -2.5, 0) * faster);
         touch(*bottom, *ground, {0.1, -0.2, 0.1}, -0.02, 0.2);
         touch(*bottom, *ground, {-0.1, -0.2, -0.1}, -0.015, 0.5);
         touch(*top, *bottom, {0, -0.2, 0}, -0.01, 0.1);
         touch(*bottom, *pusher, {0, 0, -0.2}, -0.002, 0);
 
-        btRigidBody* ball = add(0.5, {0, 0.24, -1}, {0.5, -3, 0}, &ballShape);
-        touch(*ball, *ground, {0, -0.25, 0}, -0.01, 0.05);
+        btRigidBody* ball = add(0.5, btVector3(0, 0.24, -1) + across, btVector3(0.5, -3, 0) * faster, &ballShape);
+        touch(*ball, *ground, {0, -0.25, 0}, -0.01 * faster, 0.05);
     }
 
     btRigidBody* add(double mass, const btVector3& position, const btVector3& velocity,
@@ -184,16 +195,56 @@ TEST(IslandSolver, SolvesEveryIslandToTheBitAsTheWholeBatch)
     EXPECT_GE(turnsTaken.size(), 5u);
 }
 
+TEST(IslandSolver, SolvesManyIslandsOnAnyNumberOfThreadsToTheBitAsTheWholeBatch)
+{
+    // Enough copies that every round of turns is shared out among the threads.
+    constexpr int copies = 96;
+    for (const bool jointed : {true, false}) {
+        std::vector<double> thresholds{0, 1e30};
+        // The loose boxes' ten turns leave more of a residual than the joints' thirty.
+        for (double threshold = jointed ? 1e-24 : 1e-9; threshold < 1e3; threshold *= jointed ? 7 : 2) {
+            thresholds.push_back(threshold);
+        }
+        std::vector<std::vector<double>> wholeOutcomes;
+        std::vector<int> wholeTurns;
+        std::set<int> turnsTaken;
+        for (const double threshold : thresholds) {
+            Scene whole(copies, jointed);
+            btSequentialImpulseConstraintSolver batchSolver;
+            wholeTurns.push_back(whole.solve(batchSolver, threshold));
+            wholeOutcomes.push_back(whole.outcome());
+            turnsTaken.insert(wholeTurns.back());
+        }
+        EXPECT_GE(turnsTaken.size(), 5u) << jointed;
+        EXPECT_EQ(*turnsTaken.rbegin(), jointed ? 40 : 10);
+
+        for (const int threads : {1, 2, 8}) {
+            Workers workers(threads);
+            Simulation::IslandSolver islandSolver(workers);
+            for (size_t index = 0; index < thresholds.size(); ++index) {
+                SCOPED_TRACE(testing::Message() << (jointed ? "jointed" : "loose") << ", " << threads
+                                                << " threads, threshold " << thresholds[index]);
+                Scene byIsland(copies, jointed);
+                EXPECT_EQ(byIsland.solve(islandSolver, thresholds[index]), wholeTurns[index]);
+                EXPECT_TRUE(sameBits(wholeOutcomes[index], byIsland.outcome()));
+            }
+        }
+    }
+}
+
 TEST(IslandSolver, KeepsSolvingOneBatchAfterAnother)
 {
-    Scene whole;
-    Scene byIsland;
-    btSequentialImpulseConstraintSolver batchSolver;
-    Simulation::IslandSolver islandSolver;
-    for (int round = 0; round < 3; ++round) {
-        whole.solve(batchSolver, 1e-12);
-        byIsland.solve(islandSolver, 1e-12);
-        EXPECT_TRUE(sameBits(whole.outcome(), byIsland.outcome())) << "round " << round;
+    Workers workers(4);
+    for (const int copies : {1, 96}) {
+        Scene whole(copies);
+        Scene byIsland(copies);
+        btSequentialImpulseConstraintSolver batchSolver;
+        Simulation::IslandSolver islandSolver(workers);
+        for (int round = 0; round < 3; ++round) {
+            whole.solve(batchSolver, 1e-12);
+            byIsland.solve(islandSolver, 1e-12);
+            EXPECT_TRUE(sameBits(whole.outcome(), byIsland.outcome())) << copies << " copies, round " << round;
+        }
     }
 }
 

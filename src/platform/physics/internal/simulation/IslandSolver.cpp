@@ -8,9 +8,20 @@ namespace {
 /// Rows that join no body that can move: they change nothing, but their residual counts toward the batch's.
 constexpr int stillRoot = -1;
 
+/// Turns of rows that a round of the batch is sure to take before it is shared out among threads: fewer are quicker
+/// on the calling thread alone than the waking of the others. A ragdoll's island is some hundred rows.
+constexpr long rowTurnsToShare = 3000;
+
 bool canMove(const btSolverBody& body)
 {
     return body.m_originalBody && body.m_originalBody->getInvMass() != 0;
+}
+
+/// A body that cannot move, yet is written to by the rows that meet it. The still world is one body with no
+/// original, which takes no writes.
+bool isKinematic(const btSolverBody& body)
+{
+    return body.m_originalBody && body.m_originalBody->getInvMass() == 0;
 }
 
 }
@@ -74,11 +85,14 @@ void IslandSolver::gatherIslands(btTypedConstraint** constraints, int numConstra
     sortRows(m_tmpSolverContactRollingFrictionConstraintPool, nullptr, rollingRows_);
     // The joints' own solving, which asks for their bodies as the whole batch's turns would.
     typedConstraints_.islands.clear();
+    typedBodies_.clear();
     for (int index = 0; index < numConstraints; ++index) {
         int island = -1;
+        int first = -1;
+        int second = -1;
         if (constraints[index]->isEnabled()) {
-            const int first = getOrInitSolverBody(constraints[index]->getRigidBodyA(), infoGlobal.m_timeStep);
-            const int second = getOrInitSolverBody(constraints[index]->getRigidBodyB(), infoGlobal.m_timeStep);
+            first = getOrInitSolverBody(constraints[index]->getRigidBodyA(), infoGlobal.m_timeStep);
+            second = getOrInitSolverBody(constraints[index]->getRigidBodyB(), infoGlobal.m_timeStep);
             const auto moves = [&](int body) { return body < bodies && parents_[body] >= 0; };
             const int body = moves(first) ? first : second;
             int& numbered = moves(body) ? islandOfRoot_[findIsland(body)] : islandOfRoot_.back();
@@ -86,6 +100,7 @@ void IslandSolver::gatherIslands(btTypedConstraint** constraints, int numConstra
             island = numbered;
         }
         typedConstraints_.islands.push_back(island);
+        typedBodies_.emplace_back(first, second);
     }
 
     // Each kind's rows by island, in their order in the batch.
@@ -101,13 +116,85 @@ void IslandSolver::gatherIslands(btTypedConstraint** constraints, int numConstra
             if (rows->islands[index] >= 0) rows->rows[next_[rows->islands[index]]++] = index;
         }
     }
+    groupIslands();
 }
 
-template <class Turn> btScalar IslandSolver::takeTurns(int maxTurns, btScalar threshold, Turn turn)
+int IslandSolver::findGroup(int island)
+{
+    int root = island;
+    while (groupParents_[root] != root) root = groupParents_[root];
+    while (groupParents_[island] != root) {
+        const int next = groupParents_[island];
+        groupParents_[island] = root;
+        island = next;
+    }
+    return root;
+}
+
+void IslandSolver::groupIslands()
+{
+    groupParents_.resize(islands_);
+    for (int island = 0; island < islands_; ++island) groupParents_[island] = island;
+    kinematicIsland_.assign(m_tmpSolverBodyPool.size(), -1);
+    const auto meet = [&](int island, int body) {
+        if (island < 0 || body < 0 || !isKinematic(m_tmpSolverBodyPool[body])) return;
+        if (kinematicIsland_[body] < 0) {
+            kinematicIsland_[body] = island;
+            return;
+        }
+        const int kept = findGroup(kinematicIsland_[body]);
+        const int joining = findGroup(island);
+        if (kept != joining) groupParents_[std::max(kept, joining)] = std::min(kept, joining);
+    };
+    const auto meetRows = [&](const btConstraintArray& pool, const btAlignedObjectArray<int>* order, const Rows& rows) {
+        for (int index = 0; index < pool.size(); ++index) {
+            const btSolverConstraint& row = pool[order ? (*order)[index] : index];
+            meet(rows.islands[index], row.m_solverBodyIdA);
+            meet(rows.islands[index], row.m_solverBodyIdB);
+        }
+    };
+    meetRows(m_tmpSolverNonContactConstraintPool, &m_orderNonContactConstraintPool, jointRows_);
+    meetRows(m_tmpSolverContactConstraintPool, &m_orderTmpConstraintPool, contactRows_);
+    meetRows(m_tmpSolverContactFrictionConstraintPool, &m_orderFrictionConstraintPool, frictionRows_);
+    meetRows(m_tmpSolverContactRollingFrictionConstraintPool, nullptr, rollingRows_);
+    for (int index = 0; index < static_cast<int>(typedBodies_.size()); ++index) {
+        meet(typedConstraints_.islands[index], typedBodies_[index].first);
+        meet(typedConstraints_.islands[index], typedBodies_[index].second);
+    }
+
+    // Each group is numbered by its first island, and lists its islands in their order.
+    islandRows_.resize(islands_);
+    jobStarts_.assign(islands_ + 1, 0);
+    for (int island = 0; island < islands_; ++island) {
+        islandRows_[island] = jointRows_.end(island) - jointRows_.begin(island) + contactRows_.end(island) -
+                              contactRows_.begin(island) + frictionRows_.end(island) - frictionRows_.begin(island) +
+                              rollingRows_.end(island) - rollingRows_.begin(island) + typedConstraints_.end(island) -
+                              typedConstraints_.begin(island);
+        ++jobStarts_[findGroup(island) + 1];
+    }
+    for (int island = 0; island < islands_; ++island) jobStarts_[island + 1] += jobStarts_[island];
+    jobIslands_.resize(islands_);
+    next_.assign(jobStarts_.begin(), jobStarts_.end() - 1);
+    jobRows_.assign(islands_, 0);
+    for (int island = 0; island < islands_; ++island) {
+        const int group = findGroup(island);
+        jobIslands_[next_[group]++] = island;
+        jobRows_[group] += islandRows_[island];
+    }
+    jobOrder_.clear();
+    for (int group = 0; group < islands_; ++group) {
+        if (jobStarts_[group + 1] > jobStarts_[group]) jobOrder_.push_back(group);
+    }
+    std::stable_sort(jobOrder_.begin(), jobOrder_.end(),
+                     [&](int first, int second) { return jobRows_[first] > jobRows_[second]; });
+}
+
+template <class Turn> btScalar IslandSolver::takeTurns(int maxTurns, btScalar threshold, bool shared, const Turn& turn)
 {
     if (maxTurns <= 0 || islands_ == 0) return 0;
     turnsTaken_.assign(islands_, 0);
     residuals_.resize(static_cast<size_t>(islands_) * maxTurns);
+    candidates_.resize(islands_);
     const auto residual = [&](int island, int iteration) -> btScalar& {
         return residuals_[static_cast<size_t>(island) * maxTurns + iteration];
     };
@@ -116,25 +203,50 @@ template <class Turn> btScalar IslandSolver::takeTurns(int maxTurns, btScalar th
         residual(island, iteration) = turn(island, iteration);
         return residual(island, iteration) <= threshold;
     };
-
-    // The batch stops after the first turn in which every island is quiet, or after the last. No island takes a turn
-    // beyond the one the batch is known to reach, and each is brought up to it as that moves on.
-    int last = 0;
-    for (bool settled = false; !settled;) {
-        settled = true;
-        for (int island = 0; island < islands_; ++island) {
-            while (turnsTaken_[island] <= last) takeOne(island);
-            if (last == maxTurns - 1 || residual(island, last) <= threshold) continue;
-            while (!takeOne(island) && turnsTaken_[island] < maxTurns) {
-            }
-            last = turnsTaken_[island] - 1;
-            settled = false;
+    // Brings an island up to turn `last`, and on to its first quiet turn after it if that one was not: the turn the
+    // batch is then known to reach.
+    const auto reach = [&](int island, int last) {
+        while (turnsTaken_[island] <= last) takeOne(island);
+        if (last == maxTurns - 1 || residual(island, last) <= threshold) return last;
+        while (!takeOne(island) && turnsTaken_[island] < maxTurns) {
         }
+        return turnsTaken_[island] - 1;
+    };
+
+    // The batch stops after the first turn in which every island is quiet, or after the last: call it T. An island's
+    // turns depend on its own rows and bodies alone, so whether it is quiet at a turn does not depend on when the
+    // others take theirs. Each round, every island is brought up to `last` and on to its first quiet turn after it
+    // if it was not quiet there; that turn is no later than T, at which it is quiet too. So `last`, the latest of
+    // these, never passes T; it grows in every round but one in which every island is quiet at it, and then it is
+    // T, the least such turn. No island takes a turn past T, and each ends having taken exactly T + 1, as in the
+    // whole batch's loop.
+    for (int last = 0;;) {
+        // Every group's islands are solved by one range; two groups share no body that takes their rows' writes.
+        long sureTurns = 0;
+        for (int island = 0; island < islands_; ++island) {
+            sureTurns += static_cast<long>(islandRows_[island]) * std::max(1, last + 1 - turnsTaken_[island]);
+        }
+        const int groups = static_cast<int>(jobOrder_.size());
+        const int grain = shared && sureTurns >= rowTurnsToShare ? 1 : groups;
+        workers_.forRanges(groups, grain, [&](int begin, int end) {
+            for (int job = begin; job < end; ++job) {
+                const int group = jobOrder_[job];
+                for (int index = jobStarts_[group]; index < jobStarts_[group + 1]; ++index) {
+                    candidates_[jobIslands_[index]] = reach(jobIslands_[index], last);
+                }
+            }
+        });
+        const int latest = *std::max_element(candidates_.begin(), candidates_.end());
+        if (latest == last) {
+            btScalar batchResidual = 0;
+            for (int island = 0; island < islands_; ++island) {
+                batchResidual = std::max(batchResidual, residual(island, last));
+            }
+            m_analyticsData.m_numIterationsUsed = last + 1;
+            return batchResidual;
+        }
+        last = latest;
     }
-    btScalar batchResidual = 0;
-    for (int island = 0; island < islands_; ++island) batchResidual = std::max(batchResidual, residual(island, last));
-    m_analyticsData.m_numIterationsUsed = last + 1;
-    return batchResidual;
 }
 
 btScalar IslandSolver::splitTurn(int island)
@@ -165,11 +277,10 @@ btScalar IslandSolver::turn(int island, int iteration, btTypedConstraint** const
     if (iteration >= infoGlobal.m_numIterations) return residual;
 
     for (int index = typedConstraints_.begin(island); index < typedConstraints_.end(island); ++index) {
-        btTypedConstraint& constraint = *constraints[typedConstraints_.rows[index]];
-        const int first = getOrInitSolverBody(constraint.getRigidBodyA(), infoGlobal.m_timeStep);
-        const int second = getOrInitSolverBody(constraint.getRigidBodyB(), infoGlobal.m_timeStep);
-        constraint.solveConstraintObsolete(m_tmpSolverBodyPool[first], m_tmpSolverBodyPool[second],
-                                           infoGlobal.m_timeStep);
+        const int joint = typedConstraints_.rows[index];
+        constraints[joint]->solveConstraintObsolete(m_tmpSolverBodyPool[typedBodies_[joint].first],
+                                                    m_tmpSolverBodyPool[typedBodies_[joint].second],
+                                                    infoGlobal.m_timeStep);
     }
     for (int index = contactRows_.begin(island); index < contactRows_.end(island); ++index) {
         const btSolverConstraint& row =
@@ -219,14 +330,18 @@ btScalar IslandSolver::solveGroupCacheFriendlyIterations(btCollisionObject** bod
     }
     gatherIslands(constraints, numConstraints, infoGlobal);
 
-    // Overlaps are mended first, contacts only.
+    // Overlaps are mended first, contacts only, on this thread: the library counts each row's mending in a plain
+    // global of its own.
     if (infoGlobal.m_splitImpulse) {
-        takeTurns(infoGlobal.m_numIterations, infoGlobal.m_leastSquaresResidualThreshold,
+        takeTurns(infoGlobal.m_numIterations, infoGlobal.m_leastSquaresResidualThreshold, false,
                   [&](int island, int) { return splitTurn(island); });
     }
+    // A turn's rows write their own impulses and limits, and the deltas of their island's bodies; friction reads its
+    // own contact's impulse. The row solving reads the solver's settings and writes nothing else; a joint's own
+    // solving is given its bodies as found before the turns.
     const int maxTurns = std::max(m_maxOverrideNumSolverIterations, infoGlobal.m_numIterations);
     m_leastSquaresResidual =
-        takeTurns(maxTurns, infoGlobal.m_leastSquaresResidualThreshold,
+        takeTurns(maxTurns, infoGlobal.m_leastSquaresResidualThreshold, true,
                   [&](int island, int iteration) { return turn(island, iteration, constraints, infoGlobal); });
     return 0;
 }
