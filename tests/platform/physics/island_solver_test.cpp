@@ -11,6 +11,7 @@
 #include <cstring>
 #include <memory>
 #include <set>
+#include <tuple>
 #include <vector>
 
 namespace Torvane {
@@ -21,7 +22,7 @@ constexpr double step = 1.0 / 60;
 /// Two chains, a stack of two boxes and a ball, all on the ground and the chains and the stack against one kinematic
 /// body that moves: four islands that share only what cannot move, each pressing into what holds it up. The chains'
 /// links are jointed, or loose boxes pressing on each other; more copies stand side by side, each with a pusher of its
-/// own, on the one ground.
+/// own, on the one ground, and their chains may be longer.
 struct Scene {
     btBoxShape boxShape{btVector3(0.2, 0.2, 0.2)};
     btSphereShape ballShape{0.25};
@@ -31,13 +32,13 @@ struct Scene {
     btRigidBody* ground = nullptr;
     int turns = 30;
 
-    explicit Scene(int copies = 1, bool jointed = true) : turns(jointed ? 30 : 10)
+    explicit Scene(int copies = 1, bool jointed = true, int links = 4) : turns(jointed ? 30 : 10)
     {
         ground = add(0, {0, -1, 0}, {0, 0, 0});
-        for (int copy = 0; copy < copies; ++copy) addCopy(copy, jointed);
+        for (int copy = 0; copy < copies; ++copy) addCopy(copy, jointed, links);
     }
 
-    void addCopy(int copy, bool jointed)
+    void addCopy(int copy, bool jointed, int links)
     {
         const btVector3 across(0, 0, 4.0 * copy);
         const double faster = 1 + 0.13 * copy;
@@ -47,9 +48,9 @@ struct Scene {
 
         for (const double x : {-2.0, 2.0}) {
             btRigidBody* below = nullptr;
-            for (int link = 0; link < 4; ++link) {
+            for (int link = 0; link < links; ++link) {
                 btRigidBody* body =
-                    add(1 + link * 0.5, btVector3(x + 0.1 * link, 0.19 + 0.4 * link, 0.05 * link) + across,
+                    add(1 + (link % 4) * 0.5, btVector3(x + 0.1 * link, 0.19 + 0.4 * link, 0.05 * link) + across,
                         btVector3(0.2 * link - 0.3, -1.5 + 0.1 * link, x * 0.1) * faster);
                 body->setAngularVelocity(btVector3(0.3 * link, -0.2, 0.1 * x) * faster);
                 if (below && jointed) {
@@ -197,9 +198,9 @@ TEST(IslandSolver, SolvesEveryIslandToTheBitAsTheWholeBatch)
 
 TEST(IslandSolver, SolvesManyIslandsOnAnyNumberOfThreadsToTheBitAsTheWholeBatch)
 {
-    // Enough copies that every round of turns is shared out among the threads.
-    constexpr int copies = 96;
-    for (const bool jointed : {true, false}) {
+    // Enough copies that every round of turns is shared out among the threads: many small islands, handed out a few
+    // together, and fewer big ones, handed out one at a time, biggest first.
+    for (const auto& [jointed, copies, links] : {std::tuple{true, 96, 4}, {false, 96, 4}, {true, 12, 50}}) {
         std::vector<double> thresholds{0, 1e30};
         // The loose boxes' ten turns leave more of a residual than the joints' thirty.
         for (double threshold = jointed ? 1e-24 : 1e-9; threshold < 1e3; threshold *= jointed ? 7 : 2) {
@@ -209,7 +210,7 @@ TEST(IslandSolver, SolvesManyIslandsOnAnyNumberOfThreadsToTheBitAsTheWholeBatch)
         std::vector<int> wholeTurns;
         std::set<int> turnsTaken;
         for (const double threshold : thresholds) {
-            Scene whole(copies, jointed);
+            Scene whole(copies, jointed, links);
             btSequentialImpulseConstraintSolver batchSolver;
             wholeTurns.push_back(whole.solve(batchSolver, threshold));
             wholeOutcomes.push_back(whole.outcome());
@@ -222,9 +223,9 @@ TEST(IslandSolver, SolvesManyIslandsOnAnyNumberOfThreadsToTheBitAsTheWholeBatch)
             Workers workers(threads);
             Simulation::IslandSolver islandSolver(workers);
             for (size_t index = 0; index < thresholds.size(); ++index) {
-                SCOPED_TRACE(testing::Message() << (jointed ? "jointed" : "loose") << ", " << threads
-                                                << " threads, threshold " << thresholds[index]);
-                Scene byIsland(copies, jointed);
+                SCOPED_TRACE(testing::Message() << (jointed ? "jointed" : "loose") << ", " << links << " links, "
+                                                << threads << " threads, threshold " << thresholds[index]);
+                Scene byIsland(copies, jointed, links);
                 EXPECT_EQ(byIsland.solve(islandSolver, thresholds[index]), wholeTurns[index]);
                 EXPECT_TRUE(sameBits(wholeOutcomes[index], byIsland.outcome()));
             }

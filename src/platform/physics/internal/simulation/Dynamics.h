@@ -87,7 +87,8 @@ private:
 
     Broadphase& broadphase_;
     btSequentialImpulseConstraintSolver solver_;
-    /// The ragdolls' batch: many islands of many rows, each taking all its turns before the next.
+    /// The ragdolls' batch: many islands of many rows, each taking all its turns before the next, shared out among the
+    /// threads when they are many.
     IslandSolver jointedSolver_;
     btRigidBody ground_{0, nullptr, nullptr};  ///< Stands in for everything that is still.
     Batch looseBodies_;

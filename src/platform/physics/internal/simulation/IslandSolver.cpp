@@ -8,9 +8,12 @@ namespace {
 /// Rows that join no body that can move: they change nothing, but their residual counts toward the batch's.
 constexpr int stillRoot = -1;
 
-/// Turns of rows that a round of the batch is sure to take before it is shared out among threads: fewer are quicker
-/// on the calling thread alone than the waking of the others. A ragdoll's island is some hundred rows.
-constexpr long rowTurnsToShare = 3000;
+/// Turns of rows that a round of the batch is expected to take before it is shared out among threads: fewer are
+/// quicker on the calling thread alone than the waking of the others. A ragdoll's island is some hundred rows.
+constexpr long rowTurnsToShare = 4000;
+/// Rows that a range of groups holds at least, so that the groups of small islands go out a few together, each
+/// thread's bodies and rows near each other.
+constexpr long rowsInRange = 128;
 
 bool canMove(const btSolverBody& body)
 {
@@ -182,11 +185,18 @@ void IslandSolver::groupIslands()
         jobRows_[group] += islandRows_[island];
     }
     jobOrder_.clear();
+    long rows = 0;
     for (int group = 0; group < islands_; ++group) {
         if (jobStarts_[group + 1] > jobStarts_[group]) jobOrder_.push_back(group);
+        rows += jobRows_[group];
     }
-    std::stable_sort(jobOrder_.begin(), jobOrder_.end(),
-                     [&](int first, int second) { return jobRows_[first] > jobRows_[second]; });
+    const long groups = static_cast<long>(jobOrder_.size());
+    jobGrain_ = static_cast<int>(std::max(1L, groups * rowsInRange / std::max(1L, rows)));
+    // Groups handed out one at a time go biggest first, so that none is left to the end alone.
+    if (jobGrain_ == 1) {
+        std::stable_sort(jobOrder_.begin(), jobOrder_.end(),
+                         [&](int first, int second) { return jobRows_[first] > jobRows_[second]; });
+    }
 }
 
 template <class Turn> btScalar IslandSolver::takeTurns(int maxTurns, btScalar threshold, bool shared, const Turn& turn)
@@ -222,12 +232,14 @@ template <class Turn> btScalar IslandSolver::takeTurns(int maxTurns, btScalar th
     // whole batch's loop.
     for (int last = 0;;) {
         // Every group's islands are solved by one range; two groups share no body that takes their rows' writes.
-        long sureTurns = 0;
+        // The first round may take every turn, and most often takes many; each later one takes those it is sure to.
+        long expectedTurns = 0;
         for (int island = 0; island < islands_; ++island) {
-            sureTurns += static_cast<long>(islandRows_[island]) * std::max(1, last + 1 - turnsTaken_[island]);
+            const int turns = turnsTaken_[island] == 0 ? maxTurns : last + 1 - turnsTaken_[island];
+            expectedTurns += static_cast<long>(islandRows_[island]) * std::max(0, turns);
         }
         const int groups = static_cast<int>(jobOrder_.size());
-        const int grain = shared && sureTurns >= rowTurnsToShare ? 1 : groups;
+        const int grain = shared && expectedTurns >= rowTurnsToShare ? jobGrain_ : groups;
         workers_.forRanges(groups, grain, [&](int begin, int end) {
             for (int job = begin; job < end; ++job) {
                 const int group = jobOrder_[job];

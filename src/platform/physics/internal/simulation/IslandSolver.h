@@ -70,7 +70,8 @@ private:
     std::vector<int> kinematicIsland_;  ///< Per solver body, the first island whose rows meet it.
     std::vector<int> jobIslands_;  ///< Islands by group, each group's in their order.
     std::vector<int> jobStarts_;  ///< Where each group's islands begin; one more than there are groups.
-    std::vector<int> jobOrder_;  ///< Groups as they are handed out, those of the most rows first.
+    std::vector<int> jobOrder_;  ///< Groups as they are handed out.
+    int jobGrain_ = 1;  ///< Groups a range holds.
     std::vector<int> jobRows_;  ///< Per group, the rows of its islands.
     std::vector<int> islandRows_;
     std::vector<int> candidates_;  ///< Per island, the turn it takes the batch to reach in a round.
