@@ -27,18 +27,25 @@ bool isKinematic(const btSolverBody& body)
     return body.m_originalBody && body.m_originalBody->getInvMass() == 0;
 }
 
+/// The item that leads the set of `item`, among sets joined by pointing at a leader; each item passed on the way is
+/// made to point at it straight.
+int leaderOf(std::vector<int>& parents, int item)
+{
+    int root = item;
+    while (parents[root] != root) root = parents[root];
+    while (parents[item] != root) {
+        const int next = parents[item];
+        parents[item] = root;
+        item = next;
+    }
+    return root;
+}
+
 }
 
 int IslandSolver::findIsland(int solverBody)
 {
-    int root = solverBody;
-    while (parents_[root] != root) root = parents_[root];
-    while (parents_[solverBody] != root) {
-        const int next = parents_[solverBody];
-        parents_[solverBody] = root;
-        solverBody = next;
-    }
-    return root;
+    return leaderOf(parents_, solverBody);
 }
 
 int IslandSolver::islandOfRow(const btSolverConstraint& row)
@@ -124,14 +131,7 @@ void IslandSolver::gatherIslands(btTypedConstraint** constraints, int numConstra
 
 int IslandSolver::findGroup(int island)
 {
-    int root = island;
-    while (groupParents_[root] != root) root = groupParents_[root];
-    while (groupParents_[island] != root) {
-        const int next = groupParents_[island];
-        groupParents_[island] = root;
-        island = next;
-    }
-    return root;
+    return leaderOf(groupParents_, island);
 }
 
 void IslandSolver::groupIslands()
