@@ -192,10 +192,12 @@ void IslandSolver::groupIslands()
     }
     const long groups = static_cast<long>(jobOrder_.size());
     jobGrain_ = static_cast<int>(std::max(1L, groups * rowsInRange / std::max(1L, rows)));
-    // Groups handed out one at a time go biggest first, so that none is left to the end alone.
+    // Groups handed out one at a time go biggest first, so that none is left to the end alone; a stable sort would
+    // take a buffer of its own.
     if (jobGrain_ == 1) {
-        std::stable_sort(jobOrder_.begin(), jobOrder_.end(),
-                         [&](int first, int second) { return jobRows_[first] > jobRows_[second]; });
+        std::sort(jobOrder_.begin(), jobOrder_.end(), [&](int first, int second) {
+            return jobRows_[first] != jobRows_[second] ? jobRows_[first] > jobRows_[second] : first < second;
+        });
     }
 }
 
