@@ -23,6 +23,15 @@ constexpr int contactsMadeAtStart = 768;
 /// Seeking pairs through a tree laid out flat pays once there is a seeker for this many of its leaves or fewer.
 constexpr size_t leavesPerSeekerWhenFlat = 8;
 
+/// Seekers to a range of the search for new pairs. A seeker's search through a crowd's trees takes a few
+/// microseconds, so that a range is worth waking a thread for; a level's few movers search on its own thread.
+constexpr int seekersTogether = 64;
+/// The most ranges that the search is cut into, which is more than there are threads to share them.
+constexpr int seekerRanges = 32;
+/// Room made up front for what the seekers of a range find, of which a step in which a scene's few bodies meet takes
+/// one list: cases thrown into a heap each find all the rest.
+constexpr int foundRoomAtStart = 4096;
+
 /// Contact candidates that a pair has room for before it allocates.
 constexpr size_t candidateRoom = 8;
 
@@ -91,6 +100,8 @@ Broadphase::Broadphase()
     layerMatrix_.fill(~0u);
     for (int layer = 0; layer < layerCount; ++layer) queriedAs_[layer] = static_cast<std::uint8_t>(layer);
     pairs_.reserve(pairRoomAtStart);
+    found_.resize(seekerRanges);
+    found_.front().reserve(foundRoomAtStart);
     solidPairs_.reserve(contactsMadeAtStart);
     spareContacts_.reserve(contactsMadeAtStart);
     for (int made = 0; made < contactsMadeAtStart; ++made) {
@@ -269,26 +280,49 @@ void Broadphase::findNewPairs()
         if (flat[kind]) flatten(trees_[kind].nodes.m_root, flatTrees_[kind]);
     }
 
-    for (Proxy* seeker : seekers_) {
+    // The searches share out among the worker threads, each range of seekers listing what they may meet in a list of
+    // its own; the trees, the colliders and what they may meet are only read until all have searched. Then the pairs
+    // are added here in the order of the seekers and of what each found, as a search that added them at once would.
+    // However many seek, the ranges are few enough to have their lists made up front.
+    const int seekers = static_cast<int>(seekers_.size());
+    const int grain = std::max(seekersTogether, (seekers + seekerRanges - 1) / seekerRanges);
+    if (foundEnds_.size() < seekers_.capacity()) foundEnds_.resize(seekers_.capacity());
+    Workers::shared().forRanges(seekers, grain, [&](int begin, int end) {
+        std::vector<Proxy*>& found = found_[begin / grain];
+        found.clear();
+        for (int index = begin; index < end; ++index) {
+            Proxy& seeker = *seekers_[index];
+            const auto consider = [&](Proxy& other) {
+                if (canMeet(seeker, other)) found.push_back(&other);
+            };
+            const btDbvtVolume& region = seeker.box;
+            const auto touches = [&](const btDbvtVolume& volume) { return Intersect(volume, region); };
+            // What lies on a layer that the seeker's does not meet is refused by `canMeet` unread.
+            const std::uint32_t met = layersMetBy(seeker.layer);
+            for (int kind = seeker.inStaticTree ? 1 : 0; kind < 2; ++kind) {
+                if (flat[kind]) {
+                    descendFlat(flatTrees_[kind], region, met, consider);
+                } else {
+                    descendOnLayers(trees_[kind].nodes.m_root, touches, met, consider);
+                }
+            }
+            foundEnds_[index] = static_cast<std::uint32_t>(found.size());
+        }
+    });
+
+    for (int index = 0; index < seekers; ++index) {
+        Proxy* seeker = seekers_[index];
+        const std::vector<Proxy*>& found = found_[index / grain];
+        const std::uint32_t first = index % grain == 0 ? 0 : foundEnds_[index - 1];
         // Its partners are marked first: a trigger over a crowd may have thousands, too many to search for each
-        // collider that it overlaps.
+        // collider that it overlaps. Those found before it in this step are among them.
         const std::uint64_t mark = ++partnerMark_;
         for (const PairEntry& entry : seeker->pairs) entry.partner->partnerMark = mark;
-        const auto consider = [&](Proxy& other) {
-            if (other.partnerMark == mark || !canMeet(*seeker, other)) return;
+        for (std::uint32_t at = first; at < foundEnds_[index]; ++at) {
+            Proxy& other = *found[at];
+            if (other.partnerMark == mark) continue;
             addPair(*seeker, other);
             other.partnerMark = mark;
-        };
-        const btDbvtVolume& region = seeker->box;
-        const auto touches = [&](const btDbvtVolume& volume) { return Intersect(volume, region); };
-        // What lies on a layer that the seeker's does not meet is refused by `canMeet` unread.
-        const std::uint32_t met = layersMetBy(seeker->layer);
-        for (int kind = seeker->inStaticTree ? 1 : 0; kind < 2; ++kind) {
-            if (flat[kind]) {
-                descendFlat(flatTrees_[kind], region, met, consider);
-            } else {
-                descendOnLayers(trees_[kind].nodes.m_root, touches, met, consider);
-            }
         }
         seeker->seeksPairs = false;
     }

@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/base/Workers.h"
 #include "platform/physics/internal/geometry/casts.h"
 #include "platform/physics/internal/simulation/Pair.h"
 
@@ -69,8 +70,11 @@ public:
     template <class Examine> void examinePairs(Examine examine)
     {
         for (size_t index = 0, count = pairs_.size(); index < count; ++index) {
-            // Its colliders lie anywhere in memory, so they are asked for a few pairs ahead.
-            if (index + pairsAhead < count) pairs_[index + pairsAhead].prefetchSides(Pair::examinedBytes);
+            // Its colliders lie anywhere in memory, so they are asked for a few pairs ahead, unless the pair was
+            // examined ahead already.
+            if (index + pairsAhead < count && !pairs_[index + pairsAhead].examinedAhead) {
+                pairs_[index + pairsAhead].prefetchSides(Pair::examinedBytes);
+            }
             Pair& pair = pairs_[index];
             if (pair.state == Pair::State::gone) {
                 if (pair.contact) spareContacts_.push_back(std::move(pair.contact));
@@ -89,6 +93,22 @@ public:
         if (gaps_ > pairs_.size() / 4 + 256) closeGaps();
     }
     void finishStep() { ++step_; }
+
+    /// Calls `look(Pair&)` for each live pair, before `examinePairs`, in ranges of `grain` pairs shared out among the
+    /// worker threads. `look` may write only the pair it is given and its contact, and read only what no other call
+    /// writes.
+    template <class Look> void examineAhead(int grain, const Look& look)
+    {
+        Workers::shared().forRanges(static_cast<int>(pairs_.size()), grain, [&](int begin, int end) {
+            for (int index = begin; index < end; ++index) {
+                if (index + static_cast<int>(pairsAhead) < end) {
+                    pairs_[index + pairsAhead].prefetchSides(Pair::examinedBytes);
+                }
+                Pair& pair = pairs_[index];
+                if (pair.isLive()) look(pair);
+            }
+        });
+    }
 
     /// How far ahead a walk of the pairs asks for their colliders.
     static constexpr size_t pairsAhead = 8;
@@ -285,6 +305,9 @@ private:
     std::array<std::uint32_t, 32> layerMatrix_;
     std::array<std::uint8_t, 32> queriedAs_;
     std::vector<Proxy*> seekers_;
+    /// What each range of the seekers found that may meet them, in the order of their search; kept with their room.
+    std::vector<std::vector<Proxy*>> found_;
+    std::vector<std::uint32_t> foundEnds_;  ///< For each seeker, where what it found ends in its range's list.
     std::vector<Pair> pairs_;
     size_t gaps_ = 0;  ///< Gone pairs among them.
     std::vector<Pair*> solidPairs_;

@@ -1,5 +1,6 @@
 #include "platform/physics/internal/simulation/Dynamics.h"
 
+#include "platform/base/Workers.h"
 #include "platform/physics/internal/simulation/contacts.h"
 
 #include <algorithm>
@@ -9,6 +10,13 @@ namespace {
 
 constexpr int looseIterations = 10;
 constexpr int jointedIterations = 30;
+
+/// Pairs to a range of their examination ahead of the walk in order. A trigger's test or a solid pair's contacts take
+/// some 0.1 to 1 microseconds, so that a range is worth waking a thread for; a scene with no more pairs than this,
+/// such as a level's few bodies among their triggers, examines them all on its own thread.
+constexpr int pairsExaminedTogether = 1024;
+/// Solid pairs to a range of the readying of their contacts, or of the look at which of them touch, which take less.
+constexpr int solidPairsTogether = 2048;
 
 /// An island falls asleep when all its bodies have been slower than this for this long.
 constexpr double restingSpeed = 0.07;
@@ -106,15 +114,42 @@ void Dynamics::accelerate(const Movers& movers, double step)
 
 void Dynamics::examinePairs(double step)
 {
-    broadphase_.examinePairs([&](Pair& pair) {
-        pair.wasTouching = pair.touching;
-        if (!broadphase_.isCurrent(pair)) {
-            if (pair.touching) goneOutOfRange_.push_back(touchOf(pair, TouchPhase::exit));
-            broadphase_.drop(pair);
-        } else if (pair.contact) {
-            examineContact(pair, step);
+    // First, over the worker threads, whatever the walk in order is sure to do. Whether a pair is still current and
+    // what a trigger touches depend on nothing that the examination of another pair changes. A solid pair is examined
+    // when it was disturbed, which no other pair's examination changes either, or when either body moves, which the
+    // pairs before it can only make true by waking a body: so one examined now would be examined in the walk, with the
+    // same colliders, bodies and velocities, and one that is not is left to the walk. Each call writes its own pair and
+    // contact alone, and reads only the colliders and bodies, which nothing writes before the walk; what it finds of a
+    // pair's contacts is its own, whereas the exits, the drops and the wakes, whose order counts, are left to the walk.
+    broadphase_.examineAhead(pairsExaminedTogether, [&](Pair& pair) {
+        if (!broadphase_.isCurrent(pair)) return;
+        if (pair.contact) {
+            const bool disturbed = isDisturbed(pair);
+            if (!disturbed && !pair.first->isMoving() && !pair.second->isMoving()) return;
+            pair.wasTouching = pair.touching;
+            pair.examined = true;
+            pair.wakesBodies = lookForContacts(pair, disturbed, step);
         } else {
+            pair.wasTouching = pair.touching;
             examineTrigger(pair);
+        }
+        pair.examinedAhead = true;
+    });
+
+    broadphase_.examinePairs([&](Pair& pair) {
+        if (pair.examinedAhead) {
+            pair.examinedAhead = false;
+            if (pair.wakesBodies) wakeBodies(pair);
+        } else {
+            pair.wasTouching = pair.touching;
+            if (!broadphase_.isCurrent(pair)) {
+                if (pair.touching) goneOutOfRange_.push_back(touchOf(pair, TouchPhase::exit));
+                broadphase_.drop(pair);
+            } else if (pair.contact) {
+                examineContact(pair, step);
+            } else {
+                examineTrigger(pair);
+            }
         }
         pair.fresh = false;
     });
@@ -146,27 +181,38 @@ void Dynamics::examineTrigger(Pair& pair)
                 : other.overlaps(trigger.shape.convex());
 }
 
-void Dynamics::examineContact(Pair& pair, double step)
+bool Dynamics::isDisturbed(const Pair& pair) const
 {
-    Contact& contact = *pair.contact;
     const auto wasShoved = [&](const Proxy& proxy) {
         return !proxy.isDynamic() && (proxy.isMoving() || broadphase_.movedForThisStep(proxy));
     };
-    const bool disturbed = pair.fresh || wasShoved(*pair.first) || wasShoved(*pair.second);
+    return pair.fresh || wasShoved(*pair.first) || wasShoved(*pair.second);
+}
 
+void Dynamics::examineContact(Pair& pair, double step)
+{
+    const bool disturbed = isDisturbed(pair);
     pair.examined = disturbed || pair.first->isMoving() || pair.second->isMoving();
-    if (!pair.examined) return;
+    if (pair.examined && lookForContacts(pair, disturbed, step)) wakeBodies(pair);
+}
 
+bool Dynamics::lookForContacts(Pair& pair, bool disturbed, double step)
+{
+    Contact& contact = *pair.contact;
     if (areJointed(pair)) {
         contact.candidates.clear();
         contact.manifold.clearManifold();
         contact.sweptPoint = -1;
-        return;
+        return false;
     }
     findContacts(pair, step);
 
     const bool near = pair.touching || !contact.candidates.empty() || contact.manifold.getNumContacts() > 0;
-    if (!disturbed || !near) return;
+    return disturbed && near;
+}
+
+void Dynamics::wakeBodies(const Pair& pair)
+{
     for (Proxy* proxy : {pair.first, pair.second}) {
         if (proxy->isDynamic()) proxy->body->wake();
     }
@@ -211,9 +257,15 @@ void Dynamics::solve(const Movers& movers, double step)
     int number = 0;
     for (Body* body : movers.drivenBodies) body->solverBody().setWorldArrayIndex(number++);
 
-    for (Pair* pair : broadphase_.solidPairs()) {
-        if (pair->examined) prepareContacts(*pair, step);
-
+    // Each pair readies its own manifold; what it reads of the others, the candidates that `findContacts` left with
+    // the pairs of its first collider, none of them writes.
+    const std::vector<Pair*>& solidPairs = broadphase_.solidPairs();
+    Workers::shared().forRanges(static_cast<int>(solidPairs.size()), solidPairsTogether, [&](int begin, int end) {
+        for (int index = begin; index < end; ++index) {
+            if (solidPairs[index]->examined) prepareContacts(*solidPairs[index], step);
+        }
+    });
+    for (Pair* pair : solidPairs) {
         Body* first = pair->first->body;
         Body* second = pair->second->body;
         btPersistentManifold& manifold = pair->contact->manifold;
@@ -267,9 +319,14 @@ void Dynamics::advance(const Movers& movers, double step)
 
 void Dynamics::findTouchingSolids()
 {
-    for (Pair* pair : broadphase_.solidPairs()) {
-        if (pair->examined) pair->touching = hasTouchingPoint(pair->contact->manifold);
-    }
+    // Each pair reads and writes its own alone.
+    const std::vector<Pair*>& solidPairs = broadphase_.solidPairs();
+    Workers::shared().forRanges(static_cast<int>(solidPairs.size()), solidPairsTogether, [&](int begin, int end) {
+        for (int index = begin; index < end; ++index) {
+            Pair& pair = *solidPairs[index];
+            if (pair.examined) pair.touching = hasTouchingPoint(pair.contact->manifold);
+        }
+    });
 }
 
 }

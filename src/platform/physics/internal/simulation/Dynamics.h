@@ -72,6 +72,11 @@ private:
     void examinePairs(double step);
     void examineTrigger(Pair& pair);
     void examineContact(Pair& pair, double step);
+    /// Whether a still collider moved into the pair, or it is new, so that its bodies may have to wake.
+    bool isDisturbed(const Pair& pair) const;
+    /// Looks for the contacts of a pair that is examined; returns whether its bodies are to wake.
+    bool lookForContacts(Pair& pair, bool disturbed, double step);
+    static void wakeBodies(const Pair& pair);
     void formIslands(const Movers& movers);
     void solve(const Movers& movers, double step);
     void solve(btSequentialImpulseConstraintSolver& solver, Batch& batch, int iterations, double step);
