@@ -23,14 +23,16 @@ constexpr int contactsMadeAtStart = 768;
 /// Seeking pairs through a tree laid out flat pays once there is a seeker for this many of its leaves or fewer.
 constexpr size_t leavesPerSeekerWhenFlat = 8;
 
-/// Seekers to a range of the search for new pairs. A seeker's search through a crowd's trees takes a few
+/// Seekers to a range of the search for new pairs. A seeker's search through a crowd's trees takes some ten
 /// microseconds, so that a range is worth waking a thread for; a level's few movers search on its own thread.
-constexpr int seekersTogether = 64;
+constexpr int seekersTogether = 16;
 /// The most ranges that the search is cut into, which is more than there are threads to share them.
 constexpr int seekerRanges = 32;
-/// Room made up front for what the seekers of a range find, of which a step in which a scene's few bodies meet takes
-/// one list: cases thrown into a heap each find all the rest.
+/// Room made up front for what the seekers of a range find: in a step in which a scene's few bodies meet, the first
+/// range takes most of them, as cases thrown into a heap each find all the rest; a range of a crowd's seekers finds
+/// some tens each.
 constexpr int foundRoomAtStart = 4096;
+constexpr int foundRoomInEachRange = 1024;
 
 /// Contact candidates that a pair has room for before it allocates.
 constexpr size_t candidateRoom = 8;
@@ -101,7 +103,9 @@ Broadphase::Broadphase()
     for (int layer = 0; layer < layerCount; ++layer) queriedAs_[layer] = static_cast<std::uint8_t>(layer);
     pairs_.reserve(pairRoomAtStart);
     found_.resize(seekerRanges);
-    found_.front().reserve(foundRoomAtStart);
+    for (size_t range = 0; range < found_.size(); ++range) {
+        found_[range].reserve(range == 0 ? foundRoomAtStart : foundRoomInEachRange);
+    }
     solidPairs_.reserve(contactsMadeAtStart);
     spareContacts_.reserve(contactsMadeAtStart);
     for (int made = 0; made < contactsMadeAtStart; ++made) {

@@ -16,7 +16,7 @@ constexpr int jointedIterations = 30;
 /// such as a level's few bodies among their triggers, examines them all on its own thread.
 constexpr int pairsExaminedTogether = 1024;
 /// Solid pairs to a range of the readying of their contacts, or of the look at which of them touch, which take less.
-constexpr int solidPairsTogether = 2048;
+constexpr int solidPairsTogether = 1024;
 
 /// An island falls asleep when all its bodies have been slower than this for this long.
 constexpr double restingSpeed = 0.07;
