@@ -23,9 +23,11 @@ constexpr int contactsMadeAtStart = 768;
 /// Seeking pairs through a tree laid out flat pays once there is a seeker for this many of its leaves or fewer.
 constexpr size_t leavesPerSeekerWhenFlat = 8;
 
-/// Seekers to a range of the search for new pairs. A seeker's search through a crowd's trees takes some ten
-/// microseconds, so that a range is worth waking a thread for; a level's few movers search on its own thread.
-constexpr int seekersTogether = 16;
+/// Seekers that search for new pairs on the step's own thread: a level's few movers. More are shared out among the
+/// worker threads, a few to a range, as a seeker's search costs anything from a look at a few boxes to a walk through
+/// a crowd (a view sphere moving among the men, some tens of microseconds), and the ranges had best come out even.
+constexpr int seekersAlone = 32;
+constexpr int seekersTogether = 4;
 /// The most ranges that the search is cut into, which is more than there are threads to share them.
 constexpr int seekerRanges = 32;
 /// Room made up front for what the seekers of a range find: in a step in which a scene's few bodies meet, the first
@@ -289,7 +291,8 @@ void Broadphase::findNewPairs()
     // are added here in the order of the seekers and of what each found, as a search that added them at once would.
     // However many seek, the ranges are few enough to have their lists made up front.
     const int seekers = static_cast<int>(seekers_.size());
-    const int grain = std::max(seekersTogether, (seekers + seekerRanges - 1) / seekerRanges);
+    const int grain = seekers <= seekersAlone ? std::max(seekers, 1)
+                                              : std::max(seekersTogether, (seekers + seekerRanges - 1) / seekerRanges);
     if (foundEnds_.size() < seekers_.capacity()) foundEnds_.resize(seekers_.capacity());
     Workers::shared().forRanges(seekers, grain, [&](int begin, int end) {
         std::vector<Proxy*>& found = found_[begin / grain];
