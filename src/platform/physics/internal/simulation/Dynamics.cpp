@@ -15,7 +15,7 @@ constexpr int jointedIterations = 30;
 /// some 0.1 to 1 microseconds, so that a range is worth waking a thread for; a scene with no more pairs than this,
 /// such as a level's few bodies among their triggers, examines them all on its own thread.
 constexpr int pairsExaminedTogether = 1024;
-/// Solid pairs to a range of the readying of their contacts, or of the look at which of them touch, which take less.
+/// Solid pairs to a range of the readying of their contacts.
 constexpr int solidPairsTogether = 1024;
 
 /// An island falls asleep when all its bodies have been slower than this for this long.
@@ -319,14 +319,11 @@ void Dynamics::advance(const Movers& movers, double step)
 
 void Dynamics::findTouchingSolids()
 {
-    // Each pair reads and writes its own alone.
-    const std::vector<Pair*>& solidPairs = broadphase_.solidPairs();
-    Workers::shared().forRanges(static_cast<int>(solidPairs.size()), solidPairsTogether, [&](int begin, int end) {
-        for (int index = begin; index < end; ++index) {
-            Pair& pair = *solidPairs[index];
-            if (pair.examined) pair.touching = hasTouchingPoint(pair.contact->manifold);
-        }
-    });
+    // Too little to share out: a look at each solid pair's own points takes some 60 microseconds a step in the fight of
+    // the 200, which shared out among the worker threads took twice as long.
+    for (Pair* pair : broadphase_.solidPairs()) {
+        if (pair->examined) pair->touching = hasTouchingPoint(pair->contact->manifold);
+    }
 }
 
 }
