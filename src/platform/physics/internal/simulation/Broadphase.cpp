@@ -23,10 +23,11 @@ constexpr int contactsMadeAtStart = 768;
 /// Seeking pairs through a tree laid out flat pays once there is a seeker for this many of its leaves or fewer.
 constexpr size_t leavesPerSeekerWhenFlat = 8;
 
-/// Seekers that search for new pairs on the step's own thread: a level's few movers. More are shared out among the
-/// worker threads, a few to a range, as a seeker's search costs anything from a look at a few boxes to a walk through
-/// a crowd (a view sphere moving among the men, some tens of microseconds), and the ranges had best come out even.
-constexpr int seekersAlone = 32;
+/// Seekers that search for new pairs on the step's own thread: a level's few movers, or the 50's fight's 30 or so,
+/// which searched three times slower shared out. More are shared out among the worker threads, a few to a range, as a
+/// seeker's search costs anything from a look at a few boxes to a walk through a crowd (a view sphere moving among
+/// the men, 50 to 250 microseconds), and the ranges had best come out even.
+constexpr int seekersAlone = 64;
 constexpr int seekersTogether = 4;
 /// The most ranges that the search is cut into, which is more than there are threads to share them.
 constexpr int seekerRanges = 32;

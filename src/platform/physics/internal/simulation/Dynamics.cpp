@@ -11,12 +11,20 @@ namespace {
 constexpr int looseIterations = 10;
 constexpr int jointedIterations = 30;
 
-/// Pairs to a range of their examination ahead of the walk in order. A trigger's test or a solid pair's contacts take
-/// some 0.1 to 1 microseconds, so that a range is worth waking a thread for; a scene with no more pairs than this,
-/// such as a level's few bodies among their triggers, examines them all on its own thread.
-constexpr int pairsExaminedTogether = 1024;
-/// Solid pairs to a range of the readying of their contacts.
-constexpr int solidPairsTogether = 1024;
+/// Sharing a loop out costs the step's thread some 60 microseconds, and more when the threads have slept through the
+/// rest of the step, so a loop is shared out only when it is long: with fewer pairs than these (a level's few hundred,
+/// the 50's fight's 8,000 and its 2,000 solid ones) it ran slower shared out than on the step's own thread.
+constexpr int pairsExaminedAlone = 16384;
+constexpr int solidPairsAlone = 4096;
+/// Pairs to a range of their examination ahead of the walk in order, or of the readying of contacts: a trigger's test
+/// or a solid pair's contacts take some 0.1 to 1 microseconds.
+constexpr int pairsTogether = 1024;
+
+/// The grain that keeps a loop of this length on the step's own thread, or cuts it into ranges to share out.
+int grainFor(size_t count, int alone)
+{
+    return count <= static_cast<size_t>(alone) ? alone : pairsTogether;
+}
 
 /// An island falls asleep when all its bodies have been slower than this for this long.
 constexpr double restingSpeed = 0.07;
@@ -121,7 +129,7 @@ void Dynamics::examinePairs(double step)
     // same colliders, bodies and velocities, and one that is not is left to the walk. Each call writes its own pair and
     // contact alone, and reads only the colliders and bodies, which nothing writes before the walk; what it finds of a
     // pair's contacts is its own, whereas the exits, the drops and the wakes, whose order counts, are left to the walk.
-    broadphase_.examineAhead(pairsExaminedTogether, [&](Pair& pair) {
+    broadphase_.examineAhead(grainFor(broadphase_.pairs().size(), pairsExaminedAlone), [&](Pair& pair) {
         if (!broadphase_.isCurrent(pair)) return;
         if (pair.contact) {
             const bool disturbed = isDisturbed(pair);
@@ -260,7 +268,8 @@ void Dynamics::solve(const Movers& movers, double step)
     // Each pair readies its own manifold; what it reads of the others, the candidates that `findContacts` left with
     // the pairs of its first collider, none of them writes.
     const std::vector<Pair*>& solidPairs = broadphase_.solidPairs();
-    Workers::shared().forRanges(static_cast<int>(solidPairs.size()), solidPairsTogether, [&](int begin, int end) {
+    const int grain = grainFor(solidPairs.size(), solidPairsAlone);
+    Workers::shared().forRanges(static_cast<int>(solidPairs.size()), grain, [&](int begin, int end) {
         for (int index = begin; index < end; ++index) {
             if (solidPairs[index]->examined) prepareContacts(*solidPairs[index], step);
         }
