@@ -1,4 +1,5 @@
 #include "platform/physics/PhysicsFixture.h"
+#include "platform/physics/internal/PhysicsWorld.h"
 
 namespace Torvane {
 namespace {
@@ -110,6 +111,62 @@ TEST_F(PhysicsJoints, ARagdollFallsInOnePieceAndComesToRest)
         EXPECT_NEAR(Vec3::signedAngle(knee->parent()->up(), knee->up(), knee->right()), 40, 43) << fall;
         destroyNow(bones[0]->object());
     }
+}
+
+// Two bodies that their joint keeps from colliding are never paired, however long they overlap, so that no step
+// examines them only to give them up; once the joint lets them go, by being switched off or by letting them collide
+// after all, they are paired and collide within the step. A pair made before the joint held them touches no more.
+TEST_F(PhysicsJoints, BodiesThatAJointKeepsApartAreNeverPairedAndMeetAsSoonAsItLetsThemGo)
+{
+    const auto pairsBetween = [](Ref<Collider> first, Ref<Collider> second) {
+        int count = 0;
+        for (const Simulation::Pair& pair : PhysicsWorld::current().broadphase().pairs()) {
+            const Collider* one = pair.first->collider;
+            const Collider* other = pair.second->collider;
+            const bool between =
+                (one == first.get() && other == second.get()) || (one == second.get() && other == first.get());
+            count += pair.isLive() && between;
+        }
+        return count;
+    };
+    const auto upperBox = box({0, 0.3f, 0});
+    const auto lowerBox = box({0, -0.3f, 0});
+    const auto upper = addBody(upperBox);
+    const auto lower = addBody(lowerBox);
+    for (const auto body : {upper, lower}) body->setUseGravity(false);
+    const auto recorder = record(upperBox);
+    const auto joint = addJoint<CharacterJoint>(upper);
+    joint->setConnectedBody(lower);
+
+    world.step(5);
+    EXPECT_EQ(pairsBetween(upperBox, lowerBox), 0);
+    EXPECT_EQ(recorder->collisionEnters, 0);
+
+    joint->setEnabled(false);
+    world.step();
+    EXPECT_EQ(pairsBetween(upperBox, lowerBox), 1);
+    EXPECT_EQ(recorder->collisionEnters, 1);
+
+    // Held again, the pair is kept and touches no more.
+    joint->setEnabled(true);
+    world.step(2);
+    EXPECT_EQ(pairsBetween(upperBox, lowerBox), 1);
+    EXPECT_EQ(recorder->collisionExits, 1);
+
+    // Made anew between them while they lie apart, then brought together, and let collide.
+    destroyNow(joint);
+    addJoint<CharacterJoint>(lower)->setConnectedBody(upper);
+    upper->setPosition({0, 10, 0});
+    world.step();
+    EXPECT_EQ(pairsBetween(upperBox, lowerBox), 0);
+    upper->setPosition({0, 0.3f, 0});
+    world.step(3);
+    EXPECT_EQ(pairsBetween(upperBox, lowerBox), 0);
+    EXPECT_EQ(recorder->collisionEnters, 1);
+    lower->getComponent<CharacterJoint>()->enableCollision = true;
+    world.step();
+    EXPECT_EQ(pairsBetween(upperBox, lowerBox), 1);
+    EXPECT_EQ(recorder->collisionEnters, 2);
 }
 
 TEST_F(PhysicsJoints, AHingeFollowsItsMotorToItsLimitAndItsSpringBack)

@@ -162,6 +162,10 @@ void PhysicsWorld::gatherBodies(float step)
 
     for (Rigidbody* body : bodies_) {
         Simulation::Body& simulated = body->body();
+        // No pair is made of two bodies that a joint keeps apart, so one that a joint let go of seeks its pairs.
+        if (simulated.lostJointPartner()) {
+            for (Simulation::Proxy* proxy : simulated.proxies) broadphase_.seekPairs(*proxy);
+        }
         body->readTransform();
         if (simulated.dynamic) {
             if (simulated.awake) body->applySettings();

@@ -4,6 +4,8 @@
 
 #include <LinearMath/btTransformUtil.h>
 
+#include <algorithm>
+
 namespace Torvane::Simulation {
 namespace {
 
@@ -69,6 +71,20 @@ void Body::wake()
 {
     awake = true;
     restTime = 0;
+}
+
+bool Body::lostJointPartner()
+{
+    const size_t kept = formerJointPartners.size();
+    // Too many to have kept counts as a loss: seeking pairs again when none was lost changes nothing.
+    bool lost = formerJointPartnerCount > kept;
+    for (size_t index = 0; index < formerJointPartnerCount && !lost; ++index)
+        lost = std::find(jointPartners.begin(), jointPartners.end(), formerJointPartners[index]) == jointPartners.end();
+
+    const size_t count = jointPartners.size();
+    formerJointPartnerCount = static_cast<std::uint8_t>(std::min(count, kept + 1));
+    std::copy_n(jointPartners.begin(), std::min(count, kept), formerJointPartners.begin());
+    return lost;
 }
 
 void Body::forgetAttachments()

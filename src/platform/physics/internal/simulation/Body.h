@@ -4,6 +4,8 @@
 
 #include <BulletDynamics/Dynamics/btRigidBody.h>
 
+#include <array>
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -37,6 +39,10 @@ public:
     int wheelCount = 0;  ///< In this step.
     bool dynamic = false;
     bool driven = false;  ///< Kinematic, and on its way to a target in this step.
+    /// How many partners it had in the step before, as `lostJointPartner` last found them; past the size of
+    /// `formerJointPartners` when there were too many to keep there. A ragdoll's chest has the most, four.
+    std::uint8_t formerJointPartnerCount = 0;
+    std::array<const Body*, 4> formerJointPartners{};
 
     // Sleep
     bool awake = true;
@@ -59,6 +65,9 @@ public:
     btRigidBody& solverBody() { return solverBody_; }
     bool isMoving() const { return dynamic ? awake : driven; }
     void wake();
+    /// Once this step's joints have marked it: whether a body that a joint kept apart from it in the step before is no
+    /// longer kept apart, so that the two may now be paired. Remembers this step's partners for the next.
+    bool lostJointPartner();
     /// Joints and wheels announce themselves anew in every step.
     void forgetAttachments();
 

@@ -329,6 +329,9 @@ void Broadphase::findNewPairs()
         for (std::uint32_t at = first; at < foundEnds_[index]; ++at) {
             Proxy& other = *found[at];
             if (other.partnerMark == mark) continue;
+            // Such a pair would be examined in every step only to be given up. Should the joint let them go, the
+            // body seeks its pairs again (`Body::lostJointPartner`).
+            if (!seeker->trigger && !other.trigger && keptApartByJoint(*seeker, other)) continue;
             addPair(*seeker, other);
             other.partnerMark = mark;
         }

@@ -69,13 +69,6 @@ void joinIslands(Body* first, Body* second)
     kept.islandJointed = kept.islandJointed || joining.islandJointed;
 }
 
-bool areJointed(const Pair& pair)
-{
-    const Proxy& dynamic = pair.first->isDynamic() ? *pair.first : *pair.second;
-    const std::vector<const Body*>& partners = dynamic.body->jointPartners;
-    return std::find(partners.begin(), partners.end(), pair.other(dynamic).body) != partners.end();
-}
-
 bool hasTouchingPoint(const btPersistentManifold& manifold)
 {
     for (int i = 0; i < manifold.getNumContacts(); ++i) {
@@ -207,7 +200,8 @@ void Dynamics::examineContact(Pair& pair, double step)
 bool Dynamics::lookForContacts(Pair& pair, bool disturbed, double step)
 {
     Contact& contact = *pair.contact;
-    if (areJointed(pair)) {
+    // Paired before a joint came to keep them apart.
+    if (keptApartByJoint(*pair.first, *pair.second)) {
         contact.candidates.clear();
         contact.manifold.clearManifold();
         contact.sweptPoint = -1;

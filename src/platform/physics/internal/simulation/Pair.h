@@ -4,6 +4,7 @@
 
 #include <BulletCollision/NarrowPhaseCollision/btPersistentManifold.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -93,5 +94,15 @@ struct Pair {
 };
 
 static_assert(sizeof(Pair) == 32);
+
+/// Whether a joint keeps two solids, one of them dynamic, from colliding in this step, as the dynamic one's partners
+/// say.
+inline bool keptApartByJoint(const Proxy& first, const Proxy& second)
+{
+    const Proxy& moving = first.isDynamic() ? first : second;
+    const Body* other = &moving == &first ? second.body : first.body;
+    const std::vector<const Body*>& partners = moving.body->jointPartners;
+    return std::find(partners.begin(), partners.end(), other) != partners.end();
+}
 
 }
