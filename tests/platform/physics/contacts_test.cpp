@@ -160,6 +160,51 @@ TEST_F(PhysicsContacts, AStayIsHeardAnewAfterEachChangeOnItsOwnOrItsBodysObjectA
     EXPECT_GT(versionOf(otherBody), bodyVersion);
 }
 
+/// Hears only that a touch goes on.
+class TouchStayCounter : public Component {
+public:
+    int stays = 0;
+
+protected:
+    void onCollisionStay(const Collision&) override { ++stays; }
+};
+
+// Who hears that a touch goes on is its body's object, or the collider's own without a body, as found after each change
+// to either: a listener added or taken away, an object switched off and on, a collider added to the body.
+TEST_F(PhysicsContacts, ATouchThatGoesOnIsHeardByItsBodysObjectAsItIsAfterEachChange)
+{
+    const auto ground = floor();
+    const auto crate = box({0, 0.49f, 0});
+    const auto body = addBody(crate);
+    const auto otherBody = addBody(box({3, 0.49f, 0}));
+    world.step(3);
+
+    const auto bodyHears = body->object()->addComponent<TouchStayCounter>();
+    const auto groundHears = ground->object()->addComponent<TouchStayCounter>();
+    world.step(2);
+    EXPECT_EQ(bodyHears->stays, 2);
+    EXPECT_EQ(groundHears->stays, 4);  // The other body rests on it too.
+
+    destroyNow(groundHears);
+    world.step(2);
+    EXPECT_EQ(bodyHears->stays, 4);
+
+    // Switched off and on, the touch begins again, and goes on from its second step.
+    body->object()->setActive(false);
+    world.step();
+    body->object()->setActive(true);
+    world.step(3);
+    EXPECT_EQ(bodyHears->stays, 6);
+
+    // A second collider of the body, and a second body with a listener of its own: each body's object hears of its
+    // own touches alone.
+    box({0, 0, 1.2f}, Vec3::one, body->transform());
+    const auto otherHears = otherBody->object()->addComponent<TouchStayCounter>();
+    world.step(3);
+    EXPECT_EQ(bodyHears->stays, 6 + 3 + 2);
+    EXPECT_EQ(otherHears->stays, 3);
+}
+
 TEST_F(PhysicsContacts, SwitchingOffAndOnReportsEveryOverlapAgainButResizingDoesNot)
 {
     const auto fist = place<SphereCollider>(Vec3::zero);

@@ -58,33 +58,53 @@ void reportTrigger(Collider& own, Collider& other, TouchPhase phase)
     if (body && body->object() != object) send(body->object());
 }
 
-/// Finds out again who hears a trigger stay about the collider. Kept out of the check below, which runs for every
-/// overlap of every step, so that the check stays a compare of two numbers.
-[[gnu::noinline]] void hearStaysAgain(Simulation::Proxy& proxy, const Hierarchy& hierarchy, std::uint64_t version)
+/// Whether a collision callback about this collider would reach anyone: its body's object, or its own if it has no
+/// body.
+bool isHeardAsSolid(const Collider& own, Callback callback)
 {
+    const Ref<Rigidbody> body = own.attachedRigidbody();
+    return listens(body ? body->object() : own.object(), callback);
+}
+
+/// Which stays the question is about: those of triggers or those of solids.
+enum class Stays { ofTriggers, ofSolids };
+
+/// Finds out again who hears a stay about the collider. Kept out of the check below, which runs for every overlap and
+/// touch of every step, so that the check stays a compare of two numbers.
+[[gnu::noinline]] void hearStaysAgain(Simulation::Proxy& proxy, const Hierarchy& hierarchy, std::uint64_t version,
+                                      Stays stays)
+{
+    const bool solid = stays == Stays::ofSolids;
+    std::uint64_t& checked = solid ? proxy.collisionStaysHeardCheck : proxy.staysHeardCheck;
     // Who hears depends on the collider's object, its body's object and their components alone, and in a fight
     // objects are made and destroyed somewhere every frame: unless one of those two has changed, the answer stands.
-    const std::uint64_t checked = proxy.staysHeardCheck;
-    if (proxy.heardObjectSlot != 0 && hierarchy.audienceVersion(proxy.heardObjectSlot) <= checked &&
+    // The two objects' slots are shared by both questions; a change of body is a change of the collider's object, so
+    // slots that the other question took anew come with a version later than this question's check.
+    if (checked != 0 && hierarchy.audienceVersion(proxy.heardObjectSlot) <= checked &&
         hierarchy.audienceVersion(proxy.heardBodyObjectSlot) <= checked) {
-        proxy.staysHeardCheck = version;
+        checked = version;
         return;
     }
 
     const Collider& collider = *proxy.collider;
-    proxy.staysHeard = isHeard(collider, Callback::onTriggerStay);
+    if (solid) {
+        proxy.collisionStaysHeard = isHeardAsSolid(collider, Callback::onCollisionStay);
+    } else {
+        proxy.staysHeard = isHeard(collider, Callback::onTriggerStay);
+    }
     proxy.heardObjectSlot = Hierarchy::audienceSlot(collider.object());
     const Ref<Rigidbody> body = collider.attachedRigidbody();
     proxy.heardBodyObjectSlot = body ? Hierarchy::audienceSlot(body->object()) : 0;
-    proxy.staysHeardCheck = version;
+    checked = version;
 }
 
-/// Whether a trigger stay about the collider reaches anyone, for an audience version.
-bool staysHeard(Simulation::Proxy& proxy, const Hierarchy& hierarchy, std::uint64_t version)
+/// Whether a stay about the collider reaches anyone, for an audience version.
+bool staysHeard(Simulation::Proxy& proxy, const Hierarchy& hierarchy, std::uint64_t version, Stays stays)
 {
-    if (proxy.staysHeardCheck != version) [[unlikely]]
-        hearStaysAgain(proxy, hierarchy, version);
-    return proxy.staysHeard;
+    const bool solid = stays == Stays::ofSolids;
+    if ((solid ? proxy.collisionStaysHeardCheck : proxy.staysHeardCheck) != version) [[unlikely]]
+        hearStaysAgain(proxy, hierarchy, version, stays);
+    return solid ? proxy.collisionStaysHeard : proxy.staysHeard;
 }
 
 }
@@ -99,12 +119,13 @@ void TouchReporter::reportTouches(const Simulation::Dynamics& dynamics)
 {
     const Hierarchy& hierarchy = runtime().hierarchy;
     dynamics.forEachTouch([&](const Touch& touch) {
-        // Most overlaps go on for many steps with nobody to hear that they do. A callback may change who hears, so
-        // the version is read again for each.
-        if (!touch.contact && touch.phase == TouchPhase::stay) {
+        // Most overlaps and touches go on for many steps with nobody to hear that they do: a body of the fallen
+        // lying on the ground, or on another. A callback may change who hears, so the version is read again for each.
+        if (touch.phase == TouchPhase::stay) {
             const std::uint64_t version = hierarchy.audienceVersion();
-            if (!staysHeard(*touch.firstProxy, hierarchy, version) &&
-                !staysHeard(*touch.secondProxy, hierarchy, version))
+            const Stays stays = touch.contact ? Stays::ofSolids : Stays::ofTriggers;
+            if (!staysHeard(*touch.firstProxy, hierarchy, version, stays) &&
+                !staysHeard(*touch.secondProxy, hierarchy, version, stays))
                 return;
         }
         report(touch);

@@ -65,9 +65,10 @@ public:
 
     // Kept by the reporter of touches
     bool staysHeard = false;  ///< Whether a trigger stay about the collider reaches anyone.
-    std::uint64_t staysHeardCheck = 0;  ///< The audience version for which `staysHeard` holds.
-    /// The audience slots of the two objects that hear of it, its own and its body's, as of that check; 0 before
-    /// the first.
+    bool collisionStaysHeard = false;  ///< Whether a collision stay about the collider reaches anyone.
+    std::uint64_t staysHeardCheck = 0;  ///< The audience version for which `staysHeard` holds; 0 before the first.
+    std::uint64_t collisionStaysHeardCheck = 0;  ///< The same for `collisionStaysHeard`.
+    /// The audience slots of the two objects that hear of it, its own and its body's, as of the later of those checks.
     std::uint32_t heardObjectSlot = 0;
     std::uint32_t heardBodyObjectSlot = 0;
 
