@@ -325,7 +325,9 @@ void Dynamics::findTouchingSolids()
     // Too little to share out: a look at each solid pair's own points takes some 60 microseconds a step in the fight of
     // the 200, which shared out among the worker threads took twice as long.
     for (Pair* pair : broadphase_.solidPairs()) {
-        if (pair->examined) pair->touching = hasTouchingPoint(pair->contact->manifold);
+        // Most of the pairs examined are near without touching, such as the limbs of the fallen: their contacts,
+        // prepared for the solver with every other examined pair's, are not read again.
+        if (pair->examined) pair->touching = pair->hasPoints && hasTouchingPoint(pair->contact->manifold);
     }
 }
 

@@ -63,6 +63,8 @@ struct Pair {
     /// What either side may meet changed since the pair was last examined, so that the examination must ask again
     /// whether they still may. Until then they may, as they could when they were paired.
     bool meetingChanged : 1 = false;
+    /// Its contact had points once they were prepared for this step's solver; the solver changes only their impulses.
+    bool hasPoints : 1 = false;
 
     /// What the examination of a pair reads of each side: the first three cache lines of its proxy.
     static constexpr size_t examinedBytes = 192;

@@ -302,7 +302,8 @@ void findContacts(Pair& pair, double step)
 void prepareContacts(Pair& pair, double step)
 {
     if (isRounded(*pair.first)) adoptCandidates(pair);
-    if (pair.contact->manifold.getNumContacts() == 0) return;
+    pair.hasPoints = pair.contact->manifold.getNumContacts() > 0;
+    if (!pair.hasPoints) return;
 
     applyMaterials(pair, step);
     const auto velocityOf = [](const Proxy& proxy) { return proxy.body ? proxy.body->velocity() : btVector3(0, 0, 0); };

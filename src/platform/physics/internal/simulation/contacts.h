@@ -6,8 +6,8 @@ namespace Torvane::Simulation {
 /// Looks for the places where a solid pair touches now or will touch within the step.
 void findContacts(Pair& pair, double step);
 
-/// Readies the pair's contact points for the solver. Call it when `findContacts` has seen every pair, since a contact
-/// can be made needless by one with another collider.
+/// Readies the pair's contact points for the solver, and notes in `Pair::hasPoints` whether there are any. Call it when
+/// `findContacts` has seen every pair, since a contact can be made needless by one with another collider.
 void prepareContacts(Pair& pair, double step);
 
 /// Whether a solved contact point counts as touching.
