@@ -73,6 +73,14 @@ public:
 
     Ref<Transform> parent() const { return parent_; }
     Ref<Transform> root() const;
+    /// How many transforms lie above it. The walk reads only the line of each one's parent, which working out its
+    /// world pose reads as well.
+    int depth() const
+    {
+        int count = 0;
+        for (const Transform* above = parent_; above; above = above->parent_) ++count;
+        return count;
+    }
 
     /// A cycle is refused with a logged fault.
     void setParent(Ref<Transform> parent, Keep keep = Keep::worldPose);

@@ -20,13 +20,6 @@ constexpr size_t collidersAhead = 6;
 constexpr size_t objectsAhead = 4;
 constexpr size_t proxiesAhead = 2;
 
-int depthOf(const Rigidbody& body)
-{
-    int depth = 0;
-    for (Ref<Transform> above = body.transform()->parent(); above; above = above->parent()) ++depth;
-    return depth;
-}
-
 }
 
 PhysicsWorld::PhysicsWorld()
@@ -190,7 +183,7 @@ void PhysicsWorld::writeTransforms()
 {
     movedBodies_.clear();
     for (Rigidbody* body : bodies_) {
-        if (body->body().isMoving()) movedBodies_.push_back({depthOf(*body), body});
+        if (body->body().isMoving()) movedBodies_.push_back({body->transform()->depth(), body});
     }
     std::sort(movedBodies_.begin(), movedBodies_.end(),
               [](const MovedBody& a, const MovedBody& b) { return a.depth < b.depth; });
