@@ -1,6 +1,7 @@
 // The movement modes of water and air, driven directly on the player of "Training Ground": what they refuse, what
 // they count, and what they give back.
 #include "grab_gravity/gravity/gravitySystem.h"
+#include "movement/modes/flySystem.h"
 #include "movement/modes/jetpackSystem.h"
 #include "movement/modes/paragliderSystem.h"
 #include "movement/modes/slideSystem.h"
@@ -17,6 +18,7 @@ protected:
     Ref<jetpackSystem> jetpack = player->getComponent<jetpackSystem>();
     Ref<slideSystem> slide = player->getComponent<slideSystem>();
     Ref<paragliderSystem> glider = player->getComponent<paragliderSystem>();
+    Ref<flySystem> fly = player->getComponent<flySystem>();
 };
 
 }
@@ -231,6 +233,42 @@ TEST_F(AirModes, StickingToTheSurfaceHandsGravityTheBlendOfTheTwoNormalsAsItStan
     gravity->currentNormal = Vec3(0, 1, 0);
     gravity->currentRotatingNormal = Vec3(0, 1, 0);
     slide->setAdhereToSurfacesActiveState(false);
+}
+
+TEST_F(AirModes, AFlyerLeansWithThePitchPastTenDegreesUpToThirtyOrFiftyWithTurbo)
+{
+    ASSERT_TRUE(fly && fly->COM);
+    fly->enableOrDisableFlyingMode(true);
+    ASSERT_TRUE(fly->flyModeActive);
+    // A rate this high blends the whole way in one step, so the pivot shows the lean itself.
+    fly->flyRotationSpeedTowardCameraDirection = 1e6f;
+    const Ref<Transform> rig = fly->playerCameraTransform;
+
+    const struct {
+        float pitch;
+        bool turbo;
+        float lean;
+    } cases[] = {{5, false, 0},    {-9.5f, false, 0}, {20, false, 20}, {-25, false, 25}, {40, false, 30},
+                 {-40, false, 30}, {40, true, 40},    {70, true, 50},  {-70, true, 50}};
+    for (const auto& [pitch, turbo, lean] : cases) {
+        fly->turboActive = turbo;
+        fly->COM->setLocalRotation(Quat::identity);
+        fly->mainCameraTransform->setRotation(rig->rotation() * Quat::euler(pitch, 0, 0));
+        player->verticalInput = 1;
+        player->horizontalInput = 0;
+        fly->updateControllerBehavior();
+        EXPECT_NEAR(Quat::angle(fly->COM->localRotation(), Quat::identity), lean, 0.05f) << pitch << " " << turbo;
+    }
+    fly->turboActive = false;
+
+    // Without input the air brakes alone: minus the velocity times the friction, and the pivot comes level.
+    player->verticalInput = 0;
+    fly->mainRigidbody->setVelocity(Vec3(0, 0, 4));
+    fly->updateControllerBehavior();
+    EXPECT_NEAR((fly->totalForce - Vec3(0, 0, -4 * fly->airFriction)).length(), 0, 1e-4f);
+    EXPECT_NEAR(fly->velocityMagnitude, 4, 1e-4f);
+    EXPECT_NEAR(Quat::angle(fly->COM->localRotation(), Quat::identity), 0, 0.05f);
+    fly->enableOrDisableFlyingMode(false);
 }
 
 }
