@@ -4,7 +4,10 @@
 #include "ai/combat/AICloseCombatSystemBrain.h"
 #include "ai/combat/AIFireWeaponsSystemBrain.h"
 #include "ai/navigation/AINavMesh.h"
+#include "inventory/pickups/kinds/weaponPickup.h"
+#include "support/EventCount.h"
 #include "support/testing.h"
+#include "weapons/firearms/manager/playerWeaponsManager.h"
 
 using namespace Torvane;
 
@@ -182,4 +185,45 @@ TEST(CloseCombatBrain, AWaitForARollDoesNotHoldTheBlockCycleBack)
     world.run(2.5s);
     brain->updateBlockState();
     EXPECT_TRUE(brain->blockActive);
+}
+
+namespace {
+
+/// A gunman with no gun at all, whose brain looks for guns lying in the level within 5 m of it.
+Ref<AIFireWeaponsSystemBrain> unarmedGunman(TestWorld& world)
+{
+    const auto fight = world.add<findObjectivesSystem>("Fight");
+    fight->AINavMeshManager = world.add<AINavMesh>("Legs");
+    const auto brain = gunBrain(world, {});
+    brain->mainFindObjectivesSystem = fight;
+    brain->mainAINavmeshManager = fight->AINavMeshManager;
+    brain->mainPlayerWeaponsManager = brain->object()->addComponent<playerWeaponsManager>();
+    brain->weaponsSystemActive = true;
+    brain->searchWeaponsPickupsOnLevelIfNoWeaponsAvailable = true;
+    brain->useMaxDistanceToGetPickupWeapon = true;
+    brain->maxDistanceToGetPickupWeapon = 5;
+    brain->useEventsOnNoWeaponsAvailable = true;
+    brain->showDebugPrint = true;
+    return brain;
+}
+
+}
+
+// The time of the last pick-up starts at 0: in the first 0.75 s of play the check waits as after any pick-up.
+TEST(FireWeaponsBrain, WithoutGunsItWaitsThreeQuartersOfASecondAfterItsLastPickUp)
+{
+    TestWorld world;
+    const auto brain = unarmedGunman(world);
+    EventCount noWeapons(brain->eventOnNoWeaponsAvailable);
+
+    world.run(0.5s);
+    brain->checkNoFireWeaponsAvailableState();
+    EXPECT_EQ(noWeapons(), 0) << "0.5 s is within 0.75 s of a last pick-up at 0";
+    EXPECT_FALSE(brain->checkIfSearchWeapon);
+    EXPECT_TRUE(world.logged("NO; WAITING TO WEAPON PICKED"));
+
+    world.run(0.3s);
+    brain->checkNoFireWeaponsAvailableState();
+    EXPECT_EQ(noWeapons(), 1);
+    EXPECT_TRUE(brain->checkIfSearchWeapon);
 }

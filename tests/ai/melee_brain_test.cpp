@@ -211,4 +211,25 @@ TEST_F(MeleeBrain, DrawingWhatIsAlreadyDrawnDoesNotPutItAway)
     EXPECT_TRUE(brain->weaponEquiped);
 }
 
+// A fighter with no melee weapon at all waits, as after a pick-up, in the first 0.75 s of play: the time of the last
+// pick-up starts at 0.
+TEST(MeleeBrainWithoutWeapons, WaitsThreeQuartersOfASecondAfterItsLastPickUp)
+{
+    TestWorld world;
+    const auto brain = world.add<AIMeleeCombatSystemBrain>("Fighter");
+    brain->mainFindObjectivesSystem = brain->object()->addComponent<findObjectivesSystem>();
+    brain->mainAINavmeshManager = brain->object()->addComponent<AINavMesh>();
+    brain->mainGrabbedObjectMeleeAttackSystem = brain->object()->addComponent<grabbedObjectMeleeAttackSystem>();
+    brain->combatSystemActive = true;
+    brain->useEventsOnNoWeaponsAvailable = true;
+    EventCount noWeapons(brain->eventOnNoWeaponsAvailable);
+
+    world.run(0.5s);
+    brain->checkNoMeleeWeaponsAvailableState();
+    EXPECT_EQ(noWeapons(), 0) << "0.5 s is within 0.75 s of a last pick-up at 0";
+    world.run(0.3s);
+    brain->checkNoMeleeWeaponsAvailableState();
+    EXPECT_EQ(noWeapons(), 1);
+}
+
 }

@@ -401,13 +401,12 @@ void AIFireWeaponsSystemBrain::checkNoFireWeaponsAvailableState()
     if (!weaponsSystemActive || searchingWeapon || checkIfSearchWeapon) return;
 
     const float now = Time::now();
-    if (lastTimeWeaponPicked > 0) {
-        if (now < lastTimeWeaponPicked + 0.75f) {
-            print("NO; WAITING TO WEAPON PICKED\n\n");
-            return;
-        }
-        lastTimeWeaponPicked = 0;
+    // The time of the last pick-up starts at 0, so the first 0.75 s of play wait too.
+    if (now < lastTimeWeaponPicked + 0.75f) {
+        print("NO; WAITING TO WEAPON PICKED\n\n");
+        return;
     }
+    lastTimeWeaponPicked = 0;
 
     auto& objectives = *mainFindObjectivesSystem;
     auto& weapons = *mainPlayerWeaponsManager;

@@ -600,13 +600,12 @@ void AIMeleeCombatSystemBrain::checkNoMeleeWeaponsAvailableState()
 {
     if (!combatSystemActive || searchingWeapon || checkIfSearchWeapon) return;
 
-    if (lastTimeWeaponPicked > 0) {
-        if (Time::now() < lastTimeWeaponPicked + waitAfterWeaponPicked) {
-            print("NO; WAITING TO WEAPON PICKED\n\n");
-            return;
-        }
-        lastTimeWeaponPicked = 0;
+    // The time of the last pick-up starts at 0, so the first 0.75 s of play wait too.
+    if (Time::now() < lastTimeWeaponPicked + waitAfterWeaponPicked) {
+        print("NO; WAITING TO WEAPON PICKED\n\n");
+        return;
     }
+    lastTimeWeaponPicked = 0;
 
     auto& objectives = *mainFindObjectivesSystem;
     if (mainGrabbedObjectMeleeAttackSystem->getCurrentNumberOfWeaponsAvailable() > 0) {
