@@ -227,3 +227,20 @@ TEST(FireWeaponsBrain, WithoutGunsItWaitsThreeQuartersOfASecondAfterItsLastPickU
     EXPECT_EQ(noWeapons(), 1);
     EXPECT_TRUE(brain->checkIfSearchWeapon);
 }
+
+// A gun lying just at the gunman's range is within it; one a hair beyond is not.
+TEST(FireWeaponsBrain, LooksForGunsLyingUpToItsRangeTheEdgeIncluded)
+{
+    TestWorld world;
+    const auto brain = unarmedGunman(world);
+    for (const auto& [name, x] : {std::pair{"Rifle", 5.0f}, std::pair{"Shotgun", 5.01f}}) {
+        const auto pickup = world.add<weaponPickup>(std::string(name) + " Pickup");
+        pickup->weaponName = name;
+        pickup->transform()->setPosition({x, 0, 0});
+    }
+    world.run(1s);
+
+    brain->checkNoFireWeaponsAvailableState();
+    EXPECT_TRUE(world.logged("checking if weapon with name Rifle can be used")) << "5 m away: within 5 m";
+    EXPECT_FALSE(world.logged("Shotgun"));
+}

@@ -4,6 +4,7 @@
 #include "ai/combat/AIMeleeCombatSystemBrain.h"
 #include "ai/navigation/AINavMesh.h"
 #include "grab_gravity/grab/grabObjects.h"
+#include "inventory/pickups/kinds/meleeWeaponPickup.h"
 #include "melee/armed/combat/grabbedObjectMeleeAttackSystem.h"
 #include "support/EventCount.h"
 #include "support/testing.h"
@@ -213,15 +214,29 @@ TEST_F(MeleeBrain, DrawingWhatIsAlreadyDrawnDoesNotPutItAway)
 
 // A fighter with no melee weapon at all waits, as after a pick-up, in the first 0.75 s of play: the time of the last
 // pick-up starts at 0.
-TEST(MeleeBrainWithoutWeapons, WaitsThreeQuartersOfASecondAfterItsLastPickUp)
+namespace {
+
+/// A fighter with no melee weapon, whose brain looks for weapons lying in the level within 5 m of it.
+Ref<AIMeleeCombatSystemBrain> unarmedFighter(TestWorld& world)
 {
-    TestWorld world;
     const auto brain = world.add<AIMeleeCombatSystemBrain>("Fighter");
     brain->mainFindObjectivesSystem = brain->object()->addComponent<findObjectivesSystem>();
     brain->mainAINavmeshManager = brain->object()->addComponent<AINavMesh>();
     brain->mainGrabbedObjectMeleeAttackSystem = brain->object()->addComponent<grabbedObjectMeleeAttackSystem>();
     brain->combatSystemActive = true;
     brain->useEventsOnNoWeaponsAvailable = true;
+    brain->useMaxDistanceToGetPickupWeapon = true;
+    brain->maxDistanceToGetPickupWeapon = 5;
+    brain->showDebugPrint = true;
+    return brain;
+}
+
+}
+
+TEST(MeleeBrainWithoutWeapons, WaitsThreeQuartersOfASecondAfterItsLastPickUp)
+{
+    TestWorld world;
+    const auto brain = unarmedFighter(world);
     EventCount noWeapons(brain->eventOnNoWeaponsAvailable);
 
     world.run(0.5s);
@@ -230,6 +245,24 @@ TEST(MeleeBrainWithoutWeapons, WaitsThreeQuartersOfASecondAfterItsLastPickUp)
     world.run(0.3s);
     brain->checkNoMeleeWeaponsAvailableState();
     EXPECT_EQ(noWeapons(), 1);
+}
+
+// A weapon lying just at the fighter's range is within it; one a hair beyond is not.
+TEST(MeleeBrainWithoutWeapons, LooksForWeaponsLyingUpToItsRangeTheEdgeIncluded)
+{
+    TestWorld world;
+    const auto brain = unarmedFighter(world);
+    brain->searchWeaponsPickupsOnLevelIfNoWeaponsAvailable = true;
+    for (const auto& [name, x] : {std::pair{"Axe", 5.0f}, std::pair{"Mace", 5.01f}}) {
+        const auto pickup = world.add<meleeWeaponPickup>(std::string(name) + " Pickup");
+        pickup->weaponName = name;
+        pickup->transform()->setPosition({0, 0, x});
+    }
+    world.run(1s);
+
+    brain->checkNoMeleeWeaponsAvailableState();
+    EXPECT_TRUE(world.logged("weapon Axe can't be used")) << "5 m away: within 5 m";
+    EXPECT_FALSE(world.logged("Mace"));
 }
 
 }

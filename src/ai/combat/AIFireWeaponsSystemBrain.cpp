@@ -435,7 +435,7 @@ void AIFireWeaponsSystemBrain::checkNoFireWeaponsAvailableState()
         List<Ref<weaponPickup>> candidates;
         for (const auto& pickup : findAllInScene<weaponPickup>()) {
             if (!useMaxDistanceToGetPickupWeapon ||
-                TVN_Utils::distance(pickup->transform()->position(), position) < maxDistanceToGetPickupWeapon)
+                TVN_Utils::distance(pickup->transform()->position(), position) <= maxDistanceToGetPickupWeapon)
                 candidates.add(pickup);
         }
 

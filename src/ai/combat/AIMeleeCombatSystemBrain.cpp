@@ -643,7 +643,7 @@ bool AIMeleeCombatSystemBrain::searchWeaponOnScene()
     const Vec3 position = mainAINavmeshManager->transform()->position();
     const auto inRange = [&](const Ref<Transform>& candidate) {
         return !useMaxDistanceToGetPickupWeapon ||
-               TVN_Utils::distance(candidate->position(), position) < maxDistanceToGetPickupWeapon;
+               TVN_Utils::distance(candidate->position(), position) <= maxDistanceToGetPickupWeapon;
     };
 
     List<Ref<meleeWeaponPickup>> pickups;
