@@ -80,6 +80,44 @@ TEST(PointAndClickTap, OnAFarDeviceShowsTheMarkerEffectOnlyWhenThePlayerTapped)
     }
 }
 
+// A point given by another system is walked to as if the player had tapped the ground there.
+TEST(PointAndClickTap, APointGivenDirectlyIsTakenAsATapOnTheGround)
+{
+    TestWorld world;
+    world.build(R"(
+        name: Floor
+        components:
+          BoxCollider: {center: [0, -0.5, 0], size: [80, 1, 80]}
+    )");
+    const auto control = world.build<playerNavMeshSystem>(R"(
+        name: Walker
+        components:
+          NavAgent: {}
+          playerNavMeshSystem: {agent: auto, showPathRenderer: false, usePointAndClickPanel: true, disablePointAndClickPanelOnSurfacePressed: true}
+        children:
+          Effect: {active: false}
+          Panel: {}
+    )");
+    const Ref<SceneObject> effect = control->transform()->find("Effect")->object();
+    control->particlesInTransformToFollow = effect;
+    control->pointAndClickPanel = control->transform()->find("Panel")->object();
+    world.step();
+    // Left over from a device tapped before: its own stop distance and the double-tap bookkeeping.
+    control->useCustomElementMinDistance = true;
+    control->customElementMinDistance = 20;
+    control->previousElementToUse = control->pointAndClickPanel;
+
+    control->setPlayerTargetPosition({6, 0, 0});
+    ASSERT_TRUE(control->targetSelected);
+    EXPECT_EQ(control->targetToReach->position(), Vec3(6, 0, 0));
+    EXPECT_TRUE(control->targetIsSurface);
+    EXPECT_FALSE(control->useCustomElementMinDistance) << "the ground has no stop distance of its own";
+    EXPECT_FALSE(control->previousElementToUse);
+    EXPECT_FLOAT_EQ(control->lastTimePressed, Time::now());
+    EXPECT_TRUE(effect->activeSelf()) << "the marker's effect, as for a tap by the player";
+    EXPECT_FALSE(control->pointAndClickPanel->activeSelf());
+}
+
 TEST(PointAndClickTap, OnThePanelEndsTheTickBeforeTheWalkingStep)
 {
     TestWorld world;

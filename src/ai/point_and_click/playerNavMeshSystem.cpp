@@ -184,19 +184,13 @@ void playerNavMeshSystem::checkRaycastPositionWithVector3(Vec3 raycastPosition)
     chooseTargetFromRay(Ray{raycastPosition, Vec3::down});
 }
 
+/// A tap on the ground at that point, without the tap's ray or the test of the surface's slope.
 void playerNavMeshSystem::setPlayerTargetPosition(Vec3 targetPosition)
 {
     positionToReach = targetPosition;
-    const bool isFriendly = false, isObject = false, isSurface = true;
-    setTargetType(isFriendly, isObject, isSurface);
-    if (!agent) return;
-    agent->setEnabled(true);
-    pathCorners.clear();
-    if (agent->calculatePath(positionToReach, currentNavMeshPath)) {
-        targetSelected = true;
-        transformToFollow->setPosition(positionToReach);
-        targetToReach = transformToFollow;
-    }
+    if (!groundTapAllowed()) return;
+    takeGroundTap();
+    walkToPositionToReach();
 }
 
 void playerNavMeshSystem::chooseTargetFromRay(Ray ray)
@@ -220,13 +214,7 @@ void playerNavMeshSystem::chooseTargetFromRay(Ray ray)
 
     const int layer = currentObjectPressed->layer();
     if (layerForGround.contains(layer)) {
-        lastTimePressed = Time::now();
-        previousElementToUse = nullptr;
-        useCustomElementMinDistance = false;
-        if (playerControllerManager && playerControllerManager->isPlayerAiming()) {
-            if (showDebugPrint) Log::info("player is aiming, so he can't move");
-            return;
-        }
+        if (!groundTapAllowed()) return;
         if (showDebugPrint) Log::info("pressed surface");
         const Vec3 up = playerTransform->up();
         if (Vec3::angle(up, hit.normal) >= maxSurfaceAngle) {
@@ -240,16 +228,40 @@ void playerNavMeshSystem::chooseTargetFromRay(Ray ray)
                                  layerToFindGround, Triggers::ignore))
                 positionToReach = ground.point;
         }
-        if (disablePointAndClickPanelOnSurfacePressed) showPanel(false);
-        const bool isFriendly = false, isObject = false, isSurface = true;
-        setTargetType(isFriendly, isObject, isSurface);
-        if (!usingPlayerNavmeshExternally) switchMarkerEffectOn();
+        takeGroundTap();
     } else if (layerForElements.contains(layer)) {
         if (showDebugPrint) Log::info("pressed element");
         if (const auto element = currentObjectPressed->getComponent<pointAndClickElement>())
             if (refusedByElement(*element)) return;
     }
 
+    walkToPositionToReach();
+}
+
+/// A tap on the ground drops what a tapped device left; it is ignored while the character aims.
+bool playerNavMeshSystem::groundTapAllowed()
+{
+    lastTimePressed = Time::now();
+    previousElementToUse = nullptr;
+    useCustomElementMinDistance = false;
+    if (playerControllerManager && playerControllerManager->isPlayerAiming()) {
+        if (showDebugPrint) Log::info("player is aiming, so he can't move");
+        return false;
+    }
+    return true;
+}
+
+void playerNavMeshSystem::takeGroundTap()
+{
+    if (disablePointAndClickPanelOnSurfacePressed) showPanel(false);
+    const bool isFriendly = false, isObject = false, isSurface = true;
+    setTargetType(isFriendly, isObject, isSurface);
+    if (!usingPlayerNavmeshExternally) switchMarkerEffectOn();
+}
+
+/// The marker goes to the point once a path leads there; without one the agent is switched off again.
+void playerNavMeshSystem::walkToPositionToReach()
+{
     if (!agent) return;
     agent->setEnabled(true);
     pathCorners.clear();

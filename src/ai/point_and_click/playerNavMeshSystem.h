@@ -247,6 +247,9 @@ private:
     bool tapOnPanel(Vec2 position, bool began);
     void checkHover(Ray ray);
     void chooseTargetFromRay(Ray ray);
+    bool groundTapAllowed();
+    void takeGroundTap();
+    void walkToPositionToReach();
     bool refusedByElement(pointAndClickElement& element);
     bool refusedByDevice(pointAndClickElement& element);
     void showDeviceButtons();
