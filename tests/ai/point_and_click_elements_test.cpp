@@ -6,6 +6,16 @@
 namespace Torvane {
 namespace {
 
+/// Walkable ground round the origin.
+void buildFloor(TestWorld& world)
+{
+    world.build(R"(
+        name: Floor
+        components:
+          BoxCollider: {center: [0, -0.5, 0], size: [80, 1, 80]}
+    )");
+}
+
 TEST(PointAndClickElement, SendsACharacterSideOnToTheRearPosition)
 {
     TestWorld world;
@@ -84,11 +94,7 @@ TEST(PointAndClickTap, OnAFarDeviceShowsTheMarkerEffectOnlyWhenThePlayerTapped)
 TEST(PointAndClickTap, APointGivenDirectlyIsTakenAsATapOnTheGround)
 {
     TestWorld world;
-    world.build(R"(
-        name: Floor
-        components:
-          BoxCollider: {center: [0, -0.5, 0], size: [80, 1, 80]}
-    )");
+    buildFloor(world);
     const auto control = world.build<playerNavMeshSystem>(R"(
         name: Walker
         components:
@@ -155,11 +161,7 @@ TEST(PointAndClickTap, OnThePanelEndsTheTickBeforeTheWalkingStep)
 TEST(PointAndClickWalk, ArrivalAtAWaypointTapsTheNextAndGoesOnWithTheWalkingStep)
 {
     TestWorld world;
-    world.build(R"(
-        name: Floor
-        components:
-          BoxCollider: {center: [0, -0.5, 0], size: [80, 1, 80]}
-    )");
+    buildFloor(world);
     const auto control = world.build<playerNavMeshSystem>(R"(
         name: Walker
         components:
