@@ -8,9 +8,9 @@ namespace Torvane {
 namespace {
 
 /// Joints of bodies that cannot move are left out of the steps, whether the body that now can is on or off.
-void noteJointsMayMove()
+void noteJointsMayMove(const Rigidbody& body)
 {
-    if (World::exists()) PhysicsWorld::current().reviewJoints();
+    if (World::exists()) PhysicsWorld::current().reviewJointsOf(body);
 }
 
 }
@@ -63,7 +63,7 @@ void Rigidbody::setKinematic(bool kinematic)
 {
     const bool released = isKinematic_ && !kinematic;
     isKinematic_ = kinematic;
-    if (released) noteJointsMayMove();
+    if (released) noteJointsMayMove(*this);
     applyKinematic();
 }
 
@@ -192,7 +192,7 @@ void Rigidbody::wakeUp()
 
 void Rigidbody::afterFieldWritten()
 {
-    if (!isKinematic_) noteJointsMayMove();
+    if (!isKinematic_) noteJointsMayMove(*this);
     applyKinematic();
     enlistIfNeeded();
     wakeUp();

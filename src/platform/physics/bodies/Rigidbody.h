@@ -121,6 +121,7 @@ protected:
 
 private:
     friend Reflection;
+    friend class BodySettler;
     friend class Collider;
     friend class Joint;
     friend class PhysicsWorld;

@@ -36,19 +36,6 @@ void PhysicsWorld::setGravity(Vec3 gravity)
     for (Rigidbody* body : bodies_) body->wakeUp();
 }
 
-void PhysicsWorld::add(Joint& joint)
-{
-    // Last in both lists, so the moving ones stay in the order of all.
-    joints_.push_back(&joint);
-    movingJoints_.push_back(&joint);
-}
-
-void PhysicsWorld::remove(Joint& joint)
-{
-    std::erase(joints_, &joint);
-    std::erase(movingJoints_, &joint);
-}
-
 void PhysicsWorld::synchronizeLater(Collider& collider, int layer)
 {
     // Queued with those of the layer that queries take it for, so that they catch up together, in the order they
@@ -134,16 +121,10 @@ void PhysicsWorld::simulate(float step)
 
 void PhysicsWorld::gatherJoints()
 {
-    if (std::exchange(jointsToReview_, false)) movingJoints_ = joints_;
-
     // A joint found with no body able to move leaves the list: it stays as it is, links and all, until one can.
-    size_t kept = 0;
-    for (Joint* joint : movingJoints_) {
-        if (!joint->tiesMovingBody()) continue;
-        movingJoints_[kept++] = joint;
-        if (const Simulation::Link* link = joint->prepareStep()) movers_.links.push_back(link);
-    }
-    movingJoints_.resize(kept);
+    joints_.forEachMoving([&](Joint& joint) {
+        if (const Simulation::Link* link = joint.prepareStep()) movers_.links.push_back(link);
+    });
 }
 
 void PhysicsWorld::gatherBodies(float step)
@@ -161,13 +142,14 @@ void PhysicsWorld::gatherBodies(float step)
         }
         body->readTransform();
         if (simulated.dynamic) {
-            if (simulated.awake) body->applySettings();
+            if (simulated.awake) settler_.add(*body);
             movers_.dynamicBodies.push_back(&simulated);
         } else {
             body->driveToTarget(step);
             if (simulated.driven) movers_.drivenBodies.push_back(&simulated);
         }
     }
+    settler_.settle();
 }
 
 void PhysicsWorld::gatherWheels()

@@ -1,4 +1,6 @@
 #pragma once
+#include "platform/physics/internal/BodySettler.h"
+#include "platform/physics/internal/JointRoster.h"
 #include "platform/physics/internal/TouchReporter.h"
 #include "platform/physics/internal/conversions.h"
 #include "platform/physics/internal/simulation/Dynamics.h"
@@ -23,14 +25,16 @@ public:
     void setGravity(Vec3 gravity);
 
     void add(Rigidbody& body) { bodies_.push_back(&body); }
-    void add(Joint& joint);
+    void add(Joint& joint) { joints_.add(joint); }
     void add(WheelCollider& wheel) { wheels_.push_back(&wheel); }
     void remove(Rigidbody& body) { std::erase(bodies_, &body); }
-    void remove(Joint& joint);
+    void remove(Joint& joint) { joints_.remove(joint); }
     void remove(WheelCollider& wheel) { std::erase(wheels_, &wheel); }
 
-    /// A body may have started to move, or a joint changed its bodies: the next step looks at every joint again.
-    void reviewJoints() { jointsToReview_ = true; }
+    /// A joint changed its bodies: the next step looks at every joint again.
+    void reviewJoints() { joints_.reviewAll(); }
+    /// A body may have started to move: the next step looks at its joints again.
+    void reviewJointsOf(const Rigidbody& body) { joints_.review(body); }
 
     void synchronizeLater(Collider& collider, int layer);
     /// Catches up with the changed colliders of some layers, as queries take them (see `Broadphase::queriedLayerOf`).
@@ -73,13 +77,10 @@ private:
     Simulation::Dynamics dynamics_{broadphase_};
     Simulation::Movers movers_;
     TouchReporter reporter_;
+    BodySettler settler_;
 
     std::vector<Rigidbody*> bodies_;  ///< Only those that need stepping.
-    std::vector<Joint*> joints_;
-    /// Those of `joints_` that tied a body able to move when last looked at, in the same order. The others have
-    /// nothing to do in a step until a body starts to move, so a step reads none of them.
-    std::vector<Joint*> movingJoints_;
-    bool jointsToReview_ = false;
+    JointRoster joints_;
     /// The scene load after whose first step the broadphase last made room for play.
     int loadWithRoomMade_ = 0;
     std::vector<WheelCollider*> wheels_;

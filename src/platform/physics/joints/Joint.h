@@ -60,6 +60,7 @@ protected:
 
 private:
     friend Reflection;
+    friend class JointRoster;
     friend class PhysicsWorld;
 
     Quat localFrame() const;

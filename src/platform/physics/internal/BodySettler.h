@@ -1,0 +1,25 @@
+#pragma once
+#include <vector>
+
+namespace Torvane {
+
+class Rigidbody;
+
+/// Brings the settings, centre of mass and inertia of a step's awake dynamic bodies up to date, once the step has
+/// read their poses, sharing the bodies out among the worker threads.
+class BodySettler {
+public:
+    /// In the order that the step gathers them; each is settled once, by `settle`.
+    void add(Rigidbody& body) { bodies_.push_back(&body); }
+    /// Settles all those added since the last call, and forgets them.
+    void settle();
+
+private:
+    /// A few hundred bodies are worth waking the threads for; a level's handful is not.
+    static constexpr int bodiesAlone = 192;
+    static constexpr int bodiesTogether = 64;
+
+    std::vector<Rigidbody*> bodies_;  ///< Keeps its room from step to step.
+};
+
+}

@@ -1,0 +1,78 @@
+#include "platform/physics/internal/JointRoster.h"
+
+#include "platform/physics/joints/Joint.h"
+
+#include <algorithm>
+#include <functional>
+
+namespace Torvane {
+
+JointRoster::Entry JointRoster::entryOf(Joint& joint, std::uint64_t order)
+{
+    return {.order = order, .joint = &joint, .body = joint.body_.get(), .connected = joint.connectedBody_.get()};
+}
+
+bool JointRoster::tiesMovingBody(const Joint& joint)
+{
+    return joint.tiesMovingBody();
+}
+
+void JointRoster::add(Joint& joint)
+{
+    const Entry entry = entryOf(joint, nextOrder_++);
+    all_.push_back(entry);
+    moving_.push_back(entry);
+}
+
+void JointRoster::remove(Joint& joint)
+{
+    const auto isIt = [&](const Entry& entry) { return entry.joint == &joint; };
+    std::erase_if(all_, isIt);
+    std::erase_if(moving_, isIt);
+}
+
+void JointRoster::review(const Rigidbody& body)
+{
+    reviewed_.push_back(&body);
+    const unsigned hash = hashOf(&body);
+    reviewedMask_[hash / 64] |= std::uint64_t{1} << hash % 64;
+}
+
+unsigned JointRoster::hashOf(const Rigidbody* body)
+{
+    const auto address = static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(body));
+    return static_cast<unsigned>((address * 0x9E3779B97F4A7C15ull) >> 54) % maskBits;
+}
+
+bool JointRoster::isReviewed(const Rigidbody* body) const
+{
+    if (!body) return false;
+    const unsigned hash = hashOf(body);
+    if ((reviewedMask_[hash / 64] >> hash % 64 & 1) == 0) return false;
+    return std::binary_search(reviewed_.begin(), reviewed_.end(), body, std::less<>());
+}
+
+void JointRoster::catchUp()
+{
+    if (std::exchange(reviewAll_, false)) {
+        for (Entry& entry : all_) entry = entryOf(*entry.joint, entry.order);
+        moving_ = all_;
+    } else if (!reviewed_.empty()) {
+        // A joint left out was found tying no body able to move; only a body of its own being released, or a change
+        // of its bodies (which reviews all), can make it tie one again. The moving list is a part of the list of all
+        // in its order, so one walk of both puts the reviewed joints back in their places.
+        std::sort(reviewed_.begin(), reviewed_.end(), std::less<>());
+        merged_.clear();
+        size_t next = 0;
+        for (const Entry& entry : all_) {
+            const bool moving = next < moving_.size() && moving_[next].order == entry.order;
+            if (moving) ++next;
+            if (moving || isReviewed(entry.body) || isReviewed(entry.connected)) merged_.push_back(entry);
+        }
+        std::swap(moving_, merged_);
+    }
+    reviewed_.clear();
+    reviewedMask_.fill(0);
+}
+
+}

@@ -1,0 +1,69 @@
+#pragma once
+#include <array>
+#include <cstdint>
+#include <vector>
+
+namespace Torvane {
+
+class Joint;
+class Rigidbody;
+
+/// The world's joints in the order they were switched on, and those of them that tied a body able to move when last
+/// looked at, in the same order. The others have nothing to do in a step until a body of theirs may move, so a step
+/// reads none of them; when a body is released, only its own joints are looked at again.
+class JointRoster {
+public:
+    /// Last in both lists, so the moving ones stay in the order of all.
+    void add(Joint& joint);
+    void remove(Joint& joint);
+
+    /// A joint changed its bodies: the next step looks at every joint again.
+    void reviewAll() { reviewAll_ = true; }
+    /// A body may have started to move: the next step looks at its joints again.
+    void review(const Rigidbody& body);
+
+    /// Calls `prepare(joint)` for each joint that ties a body able to move, in the order of all, and leaves out of
+    /// the next steps those that do not.
+    template <class Prepare> void forEachMoving(const Prepare& prepare)
+    {
+        catchUp();
+        size_t kept = 0;
+        for (const Entry& entry : moving_) {
+            if (!tiesMovingBody(*entry.joint)) continue;
+            moving_[kept++] = entry;
+            prepare(*entry.joint);
+        }
+        moving_.resize(kept);
+    }
+
+private:
+    struct Entry {
+        std::uint64_t order = 0;  ///< Grows with each joint added, so that it sorts them as the list of all does.
+        Joint* joint = nullptr;
+        /// Its bodies when it was added or all were last looked at; a joint changes them only with a review of all.
+        /// Only compared: a body destroyed since may have left its address to another.
+        const Rigidbody* body = nullptr;
+        const Rigidbody* connected = nullptr;
+    };
+
+    static bool tiesMovingBody(const Joint& joint);
+    static Entry entryOf(Joint& joint, std::uint64_t order);
+
+    /// Puts back into the moving list, in their places, the joints that the reviews since the last step ask for.
+    void catchUp();
+    /// Whether a body is among those to review. A mask of their addresses' hashes answers most of them.
+    bool isReviewed(const Rigidbody* body) const;
+    static unsigned hashOf(const Rigidbody* body);
+
+    std::vector<Entry> all_;
+    std::vector<Entry> moving_;
+    std::vector<Entry> merged_;  ///< The moving list as it is rebuilt, kept for its room.
+    std::uint64_t nextOrder_ = 0;
+
+    bool reviewAll_ = false;
+    std::vector<const Rigidbody*> reviewed_;  ///< Sorted once the reviews are caught up with.
+    static constexpr unsigned maskBits = 1024;
+    std::array<std::uint64_t, maskBits / 64> reviewedMask_{};
+};
+
+}
