@@ -1,5 +1,6 @@
 #include "platform/physics/internal/JointRoster.h"
 
+#include "platform/base/Workers.h"
 #include "platform/physics/joints/Joint.h"
 
 #include <algorithm>
@@ -12,9 +13,28 @@ JointRoster::Entry JointRoster::entryOf(Joint& joint, std::uint64_t order)
     return {.order = order, .joint = &joint, .body = joint.body_.get(), .connected = joint.connectedBody_.get()};
 }
 
-bool JointRoster::tiesMovingBody(const Joint& joint)
+void JointRoster::prepareStep(std::vector<const Simulation::Link*>& links)
 {
-    return joint.tiesMovingBody();
+    catchUp();
+    ready_.clear();
+    size_t kept = 0;
+    for (const Entry& entry : moving_) {
+        Joint& joint = *entry.joint;
+        if (!joint.tiesMovingBody()) continue;
+        moving_[kept++] = entry;
+        if (joint.readyStep()) ready_.push_back({.joint = &joint});
+    }
+    moving_.resize(kept);
+
+    // A link is worked out from its own joint, the settings of its two bodies and their transforms' world poses, all
+    // fresh, which no link's working out writes; it writes only its own link and slot. What touches the bodies, the
+    // marks and the wakes, is left to the walk after, in the order of the joints.
+    const int count = static_cast<int>(ready_.size());
+    const int grain = count <= linksAlone ? linksAlone : linksTogether;
+    Workers::shared().forRanges(count, grain, [&](int begin, int end) {
+        for (int index = begin; index < end; ++index) ready_[index].disturbs = ready_[index].joint->placeLink();
+    });
+    for (const Ready& each : ready_) links.push_back(each.joint->finishStep(each.disturbs));
 }
 
 void JointRoster::add(Joint& joint)

@@ -8,6 +8,10 @@ namespace Torvane {
 class Joint;
 class Rigidbody;
 
+namespace Simulation {
+struct Link;
+}
+
 /// The world's joints in the order they were switched on, and those of them that tied a body able to move when last
 /// looked at, in the same order. The others have nothing to do in a step until a body of theirs may move, so a step
 /// reads none of them; when a body is released, only its own joints are looked at again.
@@ -22,19 +26,9 @@ public:
     /// A body may have started to move: the next step looks at its joints again.
     void review(const Rigidbody& body);
 
-    /// Calls `prepare(joint)` for each joint that ties a body able to move, in the order of all, and leaves out of
-    /// the next steps those that do not.
-    template <class Prepare> void forEachMoving(const Prepare& prepare)
-    {
-        catchUp();
-        size_t kept = 0;
-        for (const Entry& entry : moving_) {
-            if (!tiesMovingBody(*entry.joint)) continue;
-            moving_[kept++] = entry;
-            prepare(*entry.joint);
-        }
-        moving_.resize(kept);
-    }
+    /// Readies the links of the joints that tie a body able to move, in the order of all, and leaves the others out
+    /// of the next steps.
+    void prepareStep(std::vector<const Simulation::Link*>& links);
 
 private:
     struct Entry {
@@ -46,7 +40,16 @@ private:
         const Rigidbody* connected = nullptr;
     };
 
-    static bool tiesMovingBody(const Joint& joint);
+    /// A joint that holds in this step, and whether its link disturbs its bodies.
+    struct Ready {
+        Joint* joint = nullptr;
+        bool disturbs = false;
+    };
+
+    /// Enough links to be worth waking the threads for: a ragdoll or two have a dozen.
+    static constexpr int linksAlone = 128;
+    static constexpr int linksTogether = 64;
+
     static Entry entryOf(Joint& joint, std::uint64_t order);
 
     /// Puts back into the moving list, in their places, the joints that the reviews since the last step ask for.
@@ -58,6 +61,7 @@ private:
     std::vector<Entry> all_;
     std::vector<Entry> moving_;
     std::vector<Entry> merged_;  ///< The moving list as it is rebuilt, kept for its room.
+    std::vector<Ready> ready_;  ///< Keeps its room from step to step.
     std::uint64_t nextOrder_ = 0;
 
     bool reviewAll_ = false;

@@ -122,9 +122,7 @@ void PhysicsWorld::simulate(float step)
 void PhysicsWorld::gatherJoints()
 {
     // A joint found with no body able to move leaves the list: it stays as it is, links and all, until one can.
-    joints_.forEachMoving([&](Joint& joint) {
-        if (const Simulation::Link* link = joint.prepareStep()) movers_.links.push_back(link);
-    });
+    joints_.prepareStep(movers_.links);
 }
 
 void PhysicsWorld::gatherBodies(float step)

@@ -109,26 +109,42 @@ bool Joint::tiesMovingBody() const
     return eitherMoves && body != connected;
 }
 
-const Simulation::Link* Joint::prepareStep()
+bool Joint::readyStep()
 {
-    if (!tiesMovingBody()) return nullptr;
     Rigidbody* body = body_.get();
     Rigidbody* connected = connectedBody_.get();
-
     const bool holds = body->isActiveAndEnabled() && (tiedToWorld_ || (connected && connected->isActiveAndEnabled()));
     if (!holds) {
         if (std::exchange(link_, nullptr)) wakeBodies();
-        return nullptr;
+        return false;
     }
 
-    Simulation::Link link{.body = &body->body(), .connected = connected ? &connected->body() : nullptr};
+    // What `placeLink` reads is made here, if it is not yet: a world pose, once fresh, is only read.
+    if (!link_) link_ = std::make_unique<Simulation::Link>();
+    body->body();
+    transform()->position();
+    if (connected) {
+        connected->body();
+        connected->transform()->position();
+    }
+    return true;
+}
+
+bool Joint::placeLink()
+{
+    Rigidbody* connected = connectedBody_.get();
+    Simulation::Link link{.body = &body_->body(), .connected = connected ? &connected->body() : nullptr};
     placeFrames(link);
     describe(link);
-    link.markBodies(enableCollision);
-
-    if (!link_) link_ = std::make_unique<Simulation::Link>();
-    if (link.disturbs(*link_)) wakeBodies();
+    const bool disturbs = link.disturbs(*link_);
     *link_ = link;
+    return disturbs;
+}
+
+const Simulation::Link* Joint::finishStep(bool disturbs)
+{
+    link_->markBodies(enableCollision);
+    if (disturbs) wakeBodies();
     return link_.get();
 }
 

@@ -69,8 +69,17 @@ private:
     /// Whether the joint ties a body that can move to another. One that does not has nothing to do in a step.
     bool tiesMovingBody() const;
 
-    /// Null when there is nothing to simulate.
-    const Simulation::Link* prepareStep();
+    // A step readies the link of each joint that ties a body able to move in three turns: the first and the last in
+    // the order of the joints, the second in any order, each joint on its own.
+
+    /// Whether the joint holds in this step; one that has just let go wakes its bodies. Makes room for the link, and
+    /// brings the world poses that `placeLink` reads up to date.
+    bool readyStep();
+    /// Works the link out anew as things stand: whether it must wake its bodies. Reads nothing but the joint, its
+    /// bodies' settings and their transforms' world poses, and writes nothing but its link.
+    bool placeLink();
+    /// Marks its bodies for the step, and wakes them when `placeLink` said so.
+    const Simulation::Link* finishStep(bool disturbs);
 
     STORED Ref<Rigidbody> connectedBody_;
     STORED Vec3 anchor_;
