@@ -113,6 +113,38 @@ TEST_F(PhysicsJoints, ARagdollFallsInOnePieceAndComesToRest)
     }
 }
 
+// A ragdoll left lying kinematic long enough for the steps to leave all its joints out has each of them back once its
+// bones are released, whichever bone goes first and whether a joint's own body or its connected one frees it.
+TEST_F(PhysicsJoints, ARagdollReleasedAfterLyingIdleHoldsTogetherWhicheverBoneGoesFirst)
+{
+    Time::setPhysicsStep(0.02f);
+    floor();
+    for (const bool fromTheHands : {false, true}) {
+        buildRagdoll({0, 1.2f, 0});
+        world.run(0.5s);
+
+        std::vector<Vec3> sockets;
+        for (const auto bone : bones) sockets.push_back(bone->transform()->localPosition());
+        std::vector<Ref<Rigidbody>> released = bones;
+        if (fromTheHands) std::reverse(released.begin(), released.end());
+        for (const auto bone : released) bone->setKinematic(false);
+
+        float widestTear = 0;
+        world.runUntil(
+            [&] {
+                for (size_t i = 1; i < bones.size(); ++i) {
+                    widestTear =
+                        std::max(widestTear, Vec3::distance(bones[i]->transform()->localPosition(), sockets[i]));
+                }
+                return false;
+            },
+            1.5s);
+        EXPECT_LT(widestTear, 0.12f) << fromTheHands;
+        EXPECT_LT(bones[0]->position().y, 1.0f) << fromTheHands;
+        destroyNow(bones[0]->object());
+    }
+}
+
 // Two bodies that their joint keeps from colliding are never paired, however long they overlap, so that no step
 // examines them only to give them up; once the joint lets them go, by being switched off or by letting them collide
 // after all, they are paired and collide within the step. A pair made before the joint held them touches no more.
