@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <vector>
 
 namespace Torvane {
@@ -9,6 +10,8 @@ class Rigidbody;
 /// read their poses, sharing the bodies out among the worker threads.
 class BodySettler {
 public:
+    /// Room for as many bodies as the world may step, made as they are enlisted, so that no step makes any.
+    void makeRoom(size_t bodies) { bodies_.reserve(bodies); }
     /// In the order that the step gathers them; each is settled once, by `settle`.
     void add(Rigidbody& body) { bodies_.push_back(&body); }
     /// Settles all those added since the last call, and forgets them.
@@ -19,7 +22,7 @@ private:
     static constexpr int bodiesAlone = 192;
     static constexpr int bodiesTogether = 64;
 
-    std::vector<Rigidbody*> bodies_;  ///< Keeps its room from step to step.
+    std::vector<Rigidbody*> bodies_;
 };
 
 }

@@ -42,6 +42,9 @@ void JointRoster::add(Joint& joint)
     const Entry entry = entryOf(joint, nextOrder_++);
     all_.push_back(entry);
     moving_.push_back(entry);
+    moving_.reserve(all_.capacity());
+    merged_.reserve(all_.capacity());
+    ready_.reserve(all_.capacity());
 }
 
 void JointRoster::remove(Joint& joint)
@@ -53,6 +56,11 @@ void JointRoster::remove(Joint& joint)
 
 void JointRoster::review(const Rigidbody& body)
 {
+    if (reviewAll_ || all_.empty()) return;
+    if (reviewed_.size() == mostReviewed) {
+        reviewAll_ = true;
+        return;
+    }
     reviewed_.push_back(&body);
     const unsigned hash = hashOf(&body);
     reviewedMask_[hash / 64] |= std::uint64_t{1} << hash % 64;

@@ -17,6 +17,8 @@ struct Link;
 /// reads none of them; when a body is released, only its own joints are looked at again.
 class JointRoster {
 public:
+    JointRoster() { reviewed_.reserve(mostReviewed); }
+
     /// Last in both lists, so the moving ones stay in the order of all.
     void add(Joint& joint);
     void remove(Joint& joint);
@@ -60,12 +62,16 @@ private:
 
     std::vector<Entry> all_;
     std::vector<Entry> moving_;
-    std::vector<Entry> merged_;  ///< The moving list as it is rebuilt, kept for its room.
-    std::vector<Ready> ready_;  ///< Keeps its room from step to step.
+    // Room for every joint, made as each is added, so that no step makes any.
+    std::vector<Entry> merged_;  ///< The moving list as it is rebuilt.
+    std::vector<Ready> ready_;
     std::uint64_t nextOrder_ = 0;
 
     bool reviewAll_ = false;
-    std::vector<const Rigidbody*> reviewed_;  ///< Sorted once the reviews are caught up with.
+    /// Sorted once the reviews are caught up with. More bodies than this in one step review all, which allocates
+    /// nothing.
+    static constexpr size_t mostReviewed = 64;
+    std::vector<const Rigidbody*> reviewed_;
     static constexpr unsigned maskBits = 1024;
     std::array<std::uint64_t, maskBits / 64> reviewedMask_{};
 };

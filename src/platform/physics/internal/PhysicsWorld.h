@@ -24,7 +24,11 @@ public:
     Vec3 gravity() const { return toVec3(dynamics_.gravity); }
     void setGravity(Vec3 gravity);
 
-    void add(Rigidbody& body) { bodies_.push_back(&body); }
+    void add(Rigidbody& body)
+    {
+        bodies_.push_back(&body);
+        settler_.makeRoom(bodies_.capacity());
+    }
     void add(Joint& joint) { joints_.add(joint); }
     void add(WheelCollider& wheel) { wheels_.push_back(&wheel); }
     void remove(Rigidbody& body) { std::erase(bodies_, &body); }
