@@ -18,8 +18,9 @@ public:
     void settle();
 
 private:
-    /// A few hundred bodies are worth waking the threads for; a level's handful is not.
-    static constexpr int bodiesAlone = 192;
+    /// A thousand bodies, as the fallen of a crowd of 200 have awake, are worth waking the threads for; the few
+    /// hundred of a smaller crowd are not, as what the threads write the step's own thread then reads from afar.
+    static constexpr int bodiesAlone = 512;
     static constexpr int bodiesTogether = 64;
 
     std::vector<Rigidbody*> bodies_;

@@ -48,8 +48,8 @@ private:
         bool disturbs = false;
     };
 
-    /// Enough links to be worth waking the threads for: a ragdoll or two have a dozen.
-    static constexpr int linksAlone = 128;
+    /// Enough links to be worth waking the threads for: the fallen of a crowd of 200 have some 900, a ragdoll ten.
+    static constexpr int linksAlone = 512;
     static constexpr int linksTogether = 64;
 
     static Entry entryOf(Joint& joint, std::uint64_t order);
