@@ -279,6 +279,26 @@ TEST(FreeCamera, ThePivotStopsJustShortOfACeiling)
     EXPECT_NEAR(bench.rig->pivotCameraTransform->position().y, 2.5f - bench.rig->maxCheckDist - 0.05f, 0.03f);
 }
 
+// The ceiling is looked for from above the root. A pivot put lower than that would send the next look down, at the
+// floor, and keep the view there after the ceiling had gone.
+TEST(FreeCamera, ThePivotRisesAgainOnceALowCeilingIsGone)
+{
+    CameraBench bench;
+    playerCamera& rig = *bench.rig;
+    rig.configureCurrentLerpState({0, 3, 0}, {0, 0, -3});
+    rig.pivotCameraCollisionHeightOffset = 1.2f;
+    const Ref<SceneObject> ceiling = bench.addBox({0, 2.1f, 0}, {10, 0.2f, 10});
+
+    bench.world.run(1s);
+    EXPECT_TRUE(rig.pivotCollisionSurfaceFound);
+    EXPECT_NEAR(rig.pivotCameraTransform->localPosition().y, 2 - rig.maxCheckDist - 0.05f, 0.03f);
+
+    ceiling->getComponent<Collider>()->setTrigger(true);
+    bench.world.run(2s);
+    EXPECT_FALSE(rig.pivotCollisionSurfaceFound);
+    EXPECT_NEAR(rig.pivotCameraTransform->localPosition().y, 3, 0.03f);
+}
+
 TEST(FreeCamera, AimStatesFollowTheShoulderTheCrouchAndTheWeapon)
 {
     CameraBench bench;
