@@ -114,7 +114,11 @@ public:
     void setExternalHeadTrackPauseActiveState(bool state) { externalHeadTrackPauseActive = state; }
     void setSmoothHeadTrackDisableState(bool state) { useSmoothHeadTrackDisable = state; }
     void setHeadTrackEnabledState(bool state) { headTrackEnabled = state; }
-    void setHeadTrackEnabledStateFromEditor(bool state) { headTrackEnabled = state; }
+    /// A design-time tool: a bake call sets the switch, and in play it changes nothing.
+    void setHeadTrackEnabledStateFromEditor(bool state)
+    {
+        if (!isPlaying()) headTrackEnabled = state;
+    }
     bool isHeadTrackEnabled() const { return headTrackEnabled; }
 
     // Adjusting

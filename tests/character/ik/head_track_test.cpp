@@ -45,6 +45,14 @@ TEST_F(BodyHead, LooksAtTheNearestTargetInSight)
     EXPECT_NEAR(settledYaw(), 0, 8);
 }
 
+TEST_F(BodyHead, TheEditorsSwitchLeavesAPlayingHeadLooking)
+{
+    targetAt({1, 1.6f, 1});
+    track->setHeadTrackEnabledStateFromEditor(false);
+    EXPECT_TRUE(track->isHeadTrackEnabled());
+    EXPECT_NEAR(settledYaw(), 45, 8);
+}
+
 TEST_F(BodyHead, FollowsTheCameraAndMirrorsItBehindTheBack)
 {
     track->lookInCameraDirection = true;
