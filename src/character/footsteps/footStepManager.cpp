@@ -210,6 +210,7 @@ int footStepManager::GetMainTexture(const Terrain& terrain, Vec3 position)
 
 void footStepManager::removeSound(int footStepIndex, int poolSoundIndex)
 {
+    if (isPlaying()) return;
     if (footSteps.hasIndex(footStepIndex) && footSteps[footStepIndex]->poolSounds.hasIndex(poolSoundIndex))
         footSteps[footStepIndex]->poolSounds.removeAt(poolSoundIndex);
 }

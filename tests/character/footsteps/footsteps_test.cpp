@@ -72,6 +72,11 @@ TEST_F(BodySteps, SoundsTakeTurnsFromTheSecondAndUnknownGroundIsSilent)
 
     character->isDead = true;
     EXPECT_FALSE(steps->getSound({}, boards, footStep::footType::left));
+
+    // Taking a sound out of an entry is the editor's, not the game's.
+    const int sounds = wood->poolSounds.size();
+    steps->removeSound(steps->footSteps.indexOf(wood), 0);
+    EXPECT_EQ(wood->poolSounds.size(), sounds);
 }
 
 // On a terrain, the layer that weighs most in the cell under the foot chooses the surface entry: ties keep the lower
