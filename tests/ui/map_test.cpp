@@ -32,6 +32,59 @@ TEST(MapTiles, EarClippingGivesTheTrianglesInClockwiseOrderAndStopsOnABadOutline
     for (const auto& [points, triangles] : cases) EXPECT_EQ(TVN_Triangulator_Utils(points).Triangulate(), triangles);
 }
 
+// A part lies in its floor's plane, turned a quarter about x. Its block stands on the outline around `center`: bottom
+// (each triangle turned over), the sides, then the top; an outline whose first corner looks forward the more is
+// reversed first.
+TEST(MapTiles, APartsBlockStandsOnItsOutlineWithBottomSidesAndTopInThatOrder)
+{
+    const struct {
+        List<Vec2> corners;  ///< In the part's plane.
+        List<std::string> orderAfterwards;
+        List<int> triangles;
+    } cases[] = {
+        {{{0, 0}, {2, 0}, {2, 2}, {0, 2}},
+         {"001", "002", "003", "004"},
+         {1, 2, 3, 3, 0, 1, 1, 0, 4, 4, 5, 1, 2, 1, 5, 5, 6, 2, 3, 2, 6, 6, 7, 3, 0, 3, 7, 7, 4, 0, 7, 6, 5, 5, 4, 7}},
+        {{{0, 0}, {0, 2}, {2, 2}, {2, 0}},
+         {"004", "003", "002", "001"},
+         {1, 2, 3, 3, 0, 1, 1, 0, 4, 4, 5, 1, 2, 1, 5, 5, 6, 2, 3, 2, 6, 6, 7, 3, 0, 3, 7, 7, 4, 0, 7, 6, 5, 5, 4, 7}},
+        // Two corners: one upright quad, seen from both sides, and no flat tile.
+        {{{0, 0}, {2, 0}}, {"001", "002"}, {1, 0, 2, 2, 3, 1, 0, 1, 3, 3, 2, 0}},
+    };
+    for (const auto& part : cases) {
+        TestWorld world;
+        const auto creator = world.build<mapCreator>("components: {mapCreator: {generate3dMeshesActive: true}}");
+        std::string yaml = "rotation: [90, 0, 0]\n"
+                           "components: {mapTileBuilder: {generate3dMapPartMesh: true, mapPart3dHeight: 1}}\n"
+                           "children:\n";
+        for (int index = 0; index < part.corners.size(); ++index)
+            yaml += fmt::format("  \"{:03}\": {{position: [{}, {}, 0]}}\n", index + 1, part.corners[index].x,
+                                part.corners[index].y);
+        const auto tile = world.build<mapTileBuilder>(yaml);
+        tile->mapManager = creator;
+        tile->getVerticesFromChildren();
+        tile->createMapTileElement();
+
+        List<std::string> order;
+        for (const auto& corner : tile->verticesPosition) order.add(corner->object()->name());
+        EXPECT_EQ(order, part.orderAfterwards);
+        ASSERT_TRUE(tile->mapPart3dMeshCreated && tile->mapPart3dMeshRenderer);
+        const auto block = tile->mapPart3dMeshRenderer->mesh();
+        EXPECT_EQ(block->triangles(), part.triangles);
+
+        // Bottom ring then top ring, each corner where it lies relative to the block's origin at the centre.
+        const List<Vec3> vertices = block->vertices();
+        const int n = tile->verticesPosition.size();
+        ASSERT_EQ(vertices.size(), 2 * n);
+        for (int index = 0; index < n; ++index) {
+            const Vec3 corner = tile->verticesPosition[index]->position() - tile->center;
+            EXPECT_TRUE(Vec3::distance(vertices[index], corner) < 1e-5f) << index;
+            EXPECT_TRUE(Vec3::distance(vertices[n + index], corner + Vec3(0, 1, 0)) < 1e-5f) << index;
+        }
+        EXPECT_EQ(tile->mainMeshRenderer->mesh()->triangles().size(), n == 2 ? 0 : 6);
+    }
+}
+
 class CityMap : public testing::Test {
 protected:
     CityMap()
