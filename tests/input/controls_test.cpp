@@ -311,6 +311,57 @@ TEST(PlayerControls, AnActionScreenFollowsTheDevice)
     EXPECT_FALSE(screen->activeSelf());
 }
 
+// A scheme shows its panels and hides every other; panels of one name switch together; the scheme before is kept for
+// going back, and the main scheme enabled last for returning to.
+TEST(PlayerControls, ATouchSchemeShowsItsPanelsAloneAndTheMainOneEnabledLastIsReturnedTo)
+{
+    TestWorld world;
+    const auto panels = world.add<playerInputPanelSystem>("Panels");
+    const auto move = createObject("Move"), fireLeft = createObject("Fire Left"),
+               fireRight = createObject("Fire Right");
+    panels->touchPanelsInfoList = {share(touchPanelsInfo{"Move", move}), share(touchPanelsInfo{"Fire", fireLeft}),
+                                   share(touchPanelsInfo{"Fire", fireRight})};
+    const auto walk =
+        share(touchPanelsSchemesInfo{.Name = "Walk", .enabledPanels = {move, fireLeft}, .isMainGameTouchPanel = true});
+    const auto drive =
+        share(touchPanelsSchemesInfo{.Name = "Drive", .enabledPanels = {fireRight}, .isMainGameTouchPanel = true});
+    const auto menu = share(touchPanelsSchemesInfo{.Name = "Menu"});
+    panels->touchPanelsSchemesInfoList = {walk, drive, menu};
+    const auto shown = [&] { return std::tuple(move->activeSelf(), fireLeft->activeSelf(), fireRight->activeSelf()); };
+
+    panels->disableTouchPanelByName("Fire");
+    EXPECT_EQ(shown(), std::tuple(true, false, false));
+
+    panels->enableTouchPanelSchemeByName("Walk");
+    EXPECT_EQ(shown(), std::tuple(true, true, false));
+    panels->enableTouchPanelSchemeByName("Drive");
+    EXPECT_EQ(shown(), std::tuple(false, false, true));
+    EXPECT_TRUE(drive->currentTouchPanelScheme && !walk->currentTouchPanelScheme);
+    EXPECT_TRUE(drive->mainGameTouchPanelActive && !walk->mainGameTouchPanelActive);
+
+    // A scheme that is not a main one leaves the main ones' marks alone.
+    panels->enableTouchPanelSchemeByName("Menu");
+    EXPECT_EQ(shown(), std::tuple(false, false, false));
+    EXPECT_TRUE(drive->mainGameTouchPanelActive);
+    panels->enableCurrentMainTouchPanelScheme();
+    EXPECT_EQ(panels->currentTouchPanelsSchemesInfo, drive);
+    EXPECT_EQ(panels->previousTouchPanelsSchemesInfo, menu);
+    panels->enablePreviousTouchPanelScheme();
+    EXPECT_EQ(panels->currentTouchPanelsSchemesInfo, menu);
+
+    // The same scheme twice is both current and previous, and going back enables it again.
+    panels->enableTouchPanelSchemeByName("Walk");
+    panels->enableTouchPanelSchemeByName("Walk");
+    EXPECT_TRUE(panels->currentTouchPanelsSchemesInfo == walk && panels->previousTouchPanelsSchemesInfo == walk);
+    fireLeft->setActive(false);
+    panels->enablePreviousTouchPanelScheme();
+    EXPECT_EQ(shown(), std::tuple(true, true, false));
+
+    panels->enableTouchPanelSchemeByName("Swim");
+    EXPECT_FALSE(walk->currentTouchPanelScheme || drive->currentTouchPanelScheme || menu->currentTouchPanelScheme);
+    EXPECT_EQ(shown(), std::tuple(true, true, false));
+}
+
 TEST(PlayerControls, TheGamepadMovesTheCursorAndClicksOnce)
 {
     ControlsRig rig;
