@@ -362,6 +362,61 @@ TEST(PlayerControls, ATouchSchemeShowsItsPanelsAloneAndTheMainOneEnabledLastIsRe
     EXPECT_EQ(shown(), std::tuple(true, true, false));
 }
 
+// The main game screen gives way to any screen shown in its place and comes back when that one goes; with touch
+// controls no screen is shown at all, and the screens' parent comes back only if it was up when they were disallowed.
+TEST(PlayerControls, TheMainGameScreenGivesWayToAnotherAndComesBackWhenItGoes)
+{
+    for (const auto device : {ControlsRig::Device::desktop, phone}) {
+        ControlsRig rig(device);
+        const auto panels = rig.player->mainPlayerInputPanelSystem;
+        panels->checkInputPanelUISystem();
+        const auto addScreen = [&](std::string name, bool isMain) {
+            const auto root = createObject(name);
+            panels->screenActionInfoList.add(share(screenActionInfo{
+                .screenActionName = name,
+                .screenActionsGameObject = root,
+                .isMainGameScreenActionPanel = isMain,
+                .mainScreenActionGameObject = createObject(name + " Keys"),
+                .screenActionsGamepadGameObject = createObject(name + " Buttons"),
+            }));
+            root->setActive(false);
+            return root;
+        };
+        const auto main = addScreen("Main", true);
+        const auto door = addScreen("Door", false);
+
+        panels->enableSingleActionScreen("Main");
+        panels->enableOrDisableActionScreen("Door", true);
+        if (device == phone) {
+            EXPECT_FALSE(main->activeSelf() || door->activeSelf());
+            continue;
+        }
+        EXPECT_TRUE(door->activeSelf() && !main->activeSelf());
+        EXPECT_TRUE(findObject("Door Keys") && !findObject("Door Buttons"));
+        panels->enableOrDisableActionScreen("Door", false);
+        EXPECT_TRUE(main->activeSelf() && !door->activeSelf());
+        EXPECT_EQ(panels->currentScreenActionInfo->screenActionName, "Main");
+        EXPECT_EQ(panels->previousScreenActionInfo->screenActionName, "Door");
+
+        // The main screen switched off is no longer brought back.
+        panels->disableActionScreen("Main");
+        panels->enableOrDisableActionScreen("Door", true);
+        panels->enableOrDisableActionScreen("Door", false);
+        EXPECT_FALSE(main->activeSelf() || door->activeSelf());
+
+        ASSERT_TRUE(panels->screenActionParent);
+        panels->screenActionParent->setActive(false);
+        panels->setScreenActionPanelsActiveState(false);
+        panels->setScreenActionPanelsActiveState(true);
+        EXPECT_FALSE(panels->screenActionParent->activeSelf());
+        panels->screenActionParent->setActive(true);
+        panels->setScreenActionPanelsActiveState(false);
+        EXPECT_FALSE(panels->screenActionParent->activeSelf());
+        panels->setScreenActionPanelsActiveState(true);
+        EXPECT_TRUE(panels->screenActionParent->activeSelf());
+    }
+}
+
 TEST(PlayerControls, TheGamepadMovesTheCursorAndClicksOnce)
 {
     ControlsRig rig;
