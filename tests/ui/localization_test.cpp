@@ -120,3 +120,32 @@ TEST(Localization, AMissingBuiltInTableReadsAsEmptyTextWhileAMissingFileIsNoTabl
     EXPECT_TRUE(world.logged(
         "WARNING: Dictionary not found when updating file, make sure to create a localization file before"));
 }
+
+// A table missing at the first look-up leaves every text as it is until a manager of its class is made again, even
+// when a change of language finds the table meanwhile.
+TEST(Localization, ATableMissingAtTheFirstLookUpKeepsTheTextsUntilAManagerIsMadeAgain)
+{
+    using table = interactionObjectsLocalizationManager;
+    TestWorld world;
+    const std::string manager = fmt::format(
+        "components: {{interactionObjectsLocalizationManager: {{fileName: doors, filePathBuild: \"{}/\"}}}}",
+        world.dataFolder());
+    const auto first = world.build<table>(manager);
+    EXPECT_EQ(table::GetLocalizedValue("Door"), "Door");
+    EXPECT_TRUE(table::table->languageFileNotFound);
+
+    Files::write(world.dataFolder() + "/doors.csv", "\"Key\",\"English\"\n\"Door\",\"Gate\"\n");
+    EXPECT_EQ(table::GetLocalizedValue("Door"), "Door");
+    first->updateLocalizationFileExternally();
+    EXPECT_EQ(table::GetLocalizedValue("Door"), "Door");
+
+    world.build<table>(manager);
+    EXPECT_EQ(table::GetLocalizedValue("Door"), "Gate");
+    EXPECT_EQ(table::GetLocalizedValue("door"), "door");
+
+    world.build<table>(
+        fmt::format("components: {{interactionObjectsLocalizationManager: {{fileName: doors, filePathBuild: \"{}/\", "
+                    "localizationEnabled: false}}}}",
+                    world.dataFolder()));
+    EXPECT_EQ(table::GetLocalizedValue("Door"), "Door");
+}
