@@ -101,6 +101,27 @@ TEST(Rebinding, AGamepadCaptureTakesATriggerAndIgnoresTheDigitRow)
     EXPECT_EQ(rig.jump().key, KeyCode::Space);
 }
 
+// With a gamepad, the D-pad's vertical axis wins over a trigger held with it, down naming the bottom button, and a key
+// whose name ends in a number names the gamepad button of that number.
+TEST(Rebinding, AGamepadCaptureTakesTheDPadOverATriggerAndAFunctionKeyAsTheButtonOfItsNumber)
+{
+    ControlsRig rig;
+    rig.plugInGamepad();
+    chooseJump(rig);
+    rig.user.perform({GamepadAxisEvent{1, GamepadAxis::RightTrigger, 1}, GamepadAxisEvent{1, GamepadAxis::DPadY, 1}});
+    rig.world.step(2);
+    EXPECT_EQ(rig.jump().joystickButton, inputManager::joystickButtons::BottomDPadY);
+    rig.user.perform({GamepadAxisEvent{1, GamepadAxis::RightTrigger, 0}, GamepadAxisEvent{1, GamepadAxis::DPadY, 0}});
+    rig.world.step(2);
+
+    chooseJump(rig);
+    rig.user.press(KeyCode::F5);
+    rig.world.step(2);
+    EXPECT_TRUE(rig.world.logged("5 1"));
+    EXPECT_EQ(rig.jump().joystickButton, inputManager::joystickButtons::RightBumper);
+    EXPECT_EQ(rig.jump().key, KeyCode::Space);
+}
+
 TEST(Rebinding, EscapeBacksOutOfACapture)
 {
     ControlsRig rig;
