@@ -1,6 +1,8 @@
 #include "core/startup/mainManagerAdministrator.h"
 #include "core/startup/prefabsManager.h"
 #include "core/utilities/TVN_Utils.h"
+#include "save/experience/objectExperienceSystem.h"
+#include "save/stats/playerStatsSystem.h"
 #include "support/testing.h"
 
 namespace Torvane {
@@ -139,6 +141,39 @@ TEST(SharedUtilities, AnEmptySceneGivesNeutralAnswers)
     EXPECT_TRUE(TVN_Utils::checkIfObjectCanBePlaced(stranger, stranger));
     EXPECT_EQ(TVN_Utils::getInventoryObjectAmountByName("Key", stranger), -1);
     EXPECT_EQ(TVN_Utils::getStateValueByName("Health", nullptr), -1);
+}
+
+// Rewards go to the character's stats through its registry: an amount as it is, a range drawn and rounded to a whole
+// number with halves going to the even one, a switch set; a stat that is not there reads -1.
+TEST(SharedUtilities, StatRewardsReachTheCharactersStatsWithRangesRoundedHalfToEven)
+{
+    TestWorld world;
+    const auto character = world.build(R"(
+        components:
+          playerStatsSystem: {statInfoList: [{Name: Strength, currentValue: 10}, {Name: Luck, currentValue: 0},
+                                             {Name: Tough, statIsAmount: false}]}
+          playerComponentsManager: {mainPlayerStatsSystem: .})");
+    using reward = objectExperienceSystem::statInfo;
+    TVN_Utils::increaseStatsByList(
+        character->transform(), false,
+        List<Shared<reward>>{share(reward{.Name = "Strength", .statExtraValue = 5}),
+                             share(reward{.Name = "Tough", .statIsAmount = false, .newBoolState = true})});
+    EXPECT_FLOAT_EQ(TVN_Utils::getStateValueByName("Strength", character), 15);
+    EXPECT_TRUE(character->getComponent<playerStatsSystem>()->getBoolStatValue("Tough"));
+    EXPECT_EQ(TVN_Utils::getStateValueByName("Speed", character), -1);
+
+    const auto addLuck = [&](Vec2 range) {
+        const float before = TVN_Utils::getStateValueByName("Luck", character);
+        TVN_Utils::increaseStatsByList(
+            character->transform(), true,
+            List<Shared<reward>>{share(reward{.Name = "Luck", .useRandomRange = true, .randomRange = range})});
+        return TVN_Utils::getStateValueByName("Luck", character) - before;
+    };
+    EXPECT_EQ(addLuck({2.5f, 2.5f}), 2);
+    EXPECT_EQ(addLuck({3.5f, 3.5f}), 4);
+    std::set<float> drawn;
+    for (int draw = 0; draw < 40; ++draw) drawn.insert(addLuck({2, 3}));
+    EXPECT_EQ(drawn, (std::set<float>{2, 3}));
 }
 
 constexpr std::string_view administrator = R"(
