@@ -141,6 +141,7 @@ TEST(SharedUtilities, AnEmptySceneGivesNeutralAnswers)
     EXPECT_TRUE(TVN_Utils::checkIfObjectCanBePlaced(stranger, stranger));
     EXPECT_EQ(TVN_Utils::getInventoryObjectAmountByName("Key", stranger), -1);
     EXPECT_EQ(TVN_Utils::getStateValueByName("Health", nullptr), -1);
+    EXPECT_TRUE(TVN_Utils::isApplicationPlaying());
 }
 
 // Rewards go to the character's stats through its registry: an amount as it is, a range drawn and rounded to a whole

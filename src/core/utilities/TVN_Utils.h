@@ -321,8 +321,8 @@ public:
 
     // Design time
 
-    /// False only while bake calls run.
-    static bool isApplicationPlaying() { return isPlaying(); }
+    /// The game always plays: there is no editor around it, and its bake calls ask as the game would.
+    static bool isApplicationPlaying() { return true; }
 
     /// Gives nothing while the game runs.
     static Ref<prefabsManager> addPrefabsManagerToScene();
