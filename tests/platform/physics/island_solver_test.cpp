@@ -1,5 +1,6 @@
 #include "platform/physics/internal/simulation/IslandSolver.h"
 
+#include "platform/app/AllocationCounter.h"
 #include "support/testing.h"
 
 #include <BulletCollision/CollisionShapes/btBoxShape.h>
@@ -14,15 +15,18 @@
 #include <tuple>
 #include <vector>
 
+/// The library's count of the rows whose overlaps it mended.
+extern int gNumSplitImpulseRecoveries;
+
 namespace Torvane {
 namespace {
 
 constexpr double step = 1.0 / 60;
 
 /// Two chains, a stack of two boxes and a ball, all on the ground and the chains and the stack against one kinematic
-/// body that moves: four islands that share only what cannot move, each pressing into what holds it up. The chains'
-/// links are jointed, or loose boxes pressing on each other; more copies stand side by side, each with a pusher of its
-/// own, on the one ground, and their chains may be longer.
+/// body that moves, and a box falling free: five islands that share only what cannot move, each but the last pressing
+/// into what holds it up. The chains' links are jointed, or loose boxes pressing on each other; more copies stand side
+/// by side, each with a pusher of its own, on the one ground, and their chains may be longer.
 struct Scene {
     btBoxShape boxShape{btVector3(0.2, 0.2, 0.2)};
     btSphereShape ballShape{0.25};
@@ -31,6 +35,10 @@ struct Scene {
     std::vector<std::unique_ptr<btPoint2PointConstraint>> joints;
     btRigidBody* ground = nullptr;
     int turns = 30;
+    /// What a solve is handed, listed at the first.
+    std::vector<btCollisionObject*> dynamic;
+    std::vector<btPersistentManifold*> touching;
+    std::vector<btTypedConstraint*> jointed;
 
     explicit Scene(int copies = 1, bool jointed = true, int links = 4) : turns(jointed ? 30 : 10)
     {
@@ -77,6 +85,9 @@ struct Scene {
 
         btRigidBody* ball = add(0.5, btVector3(0, 0.24, -1) + across, btVector3(0.5, -3, 0) * faster, &ballShape);
         touch(*ball, *ground, {0, -0.25, 0}, -0.01 * faster, 0.05);
+
+        btRigidBody* falling = add(1, btVector3(0, 3, -2) + across, btVector3(0.2, -1, 0.1) * faster);
+        falling->setAngularVelocity(btVector3(0.5, 0, -0.4) * faster);
     }
 
     btRigidBody* add(double mass, const btVector3& position, const btVector3& velocity,
@@ -129,11 +140,11 @@ struct Scene {
         settings.m_splitImpulsePenetrationThreshold = 0;
         settings.m_erp2 = 0.5;
         settings.m_linearSlop = 0.001;
-        std::vector<btCollisionObject*> dynamic = movers();
-        std::vector<btPersistentManifold*> touching;
-        for (auto& manifold : manifolds) touching.push_back(manifold.get());
-        std::vector<btTypedConstraint*> jointed;
-        for (auto& joint : joints) jointed.push_back(joint.get());
+        if (dynamic.empty()) {
+            dynamic = movers();
+            for (auto& manifold : manifolds) touching.push_back(manifold.get());
+            for (auto& joint : joints) jointed.push_back(joint.get());
+        }
         solver.solveGroup(dynamic.data(), static_cast<int>(dynamic.size()), touching.data(),
                           static_cast<int>(touching.size()), jointed.data(), static_cast<int>(jointed.size()), settings,
                           nullptr, nullptr);
@@ -181,12 +192,16 @@ TEST(IslandSolver, SolvesEveryIslandToTheBitAsTheWholeBatch)
         SCOPED_TRACE(testing::Message() << "threshold " << threshold);
         Scene whole;
         btSequentialImpulseConstraintSolver batchSolver;
+        const int recoveriesBefore = gNumSplitImpulseRecoveries;
         const int taken = whole.solve(batchSolver, threshold);
+        const int recoveries = gNumSplitImpulseRecoveries - recoveriesBefore;
         turnsTaken.insert(taken);
 
         Scene byIsland;
         Simulation::IslandSolver islandSolver;
         EXPECT_EQ(byIsland.solve(islandSolver, threshold), taken);
+        EXPECT_EQ(gNumSplitImpulseRecoveries - recoveriesBefore - recoveries, recoveries);
+        EXPECT_GT(recoveries, 0);
         EXPECT_TRUE(sameBits(whole.outcome(), byIsland.outcome()));
         EXPECT_FALSE(sameBits(whole.outcome(), Scene().outcome()));
     }
@@ -233,7 +248,7 @@ TEST(IslandSolver, SolvesManyIslandsOnAnyNumberOfThreadsToTheBitAsTheWholeBatch)
     }
 }
 
-TEST(IslandSolver, KeepsSolvingOneBatchAfterAnother)
+TEST(IslandSolver, KeepsSolvingOneBatchAfterAnotherWithoutAllocating)
 {
     Workers workers(4);
     for (const int copies : {1, 96}) {
@@ -243,7 +258,9 @@ TEST(IslandSolver, KeepsSolvingOneBatchAfterAnother)
         Simulation::IslandSolver islandSolver(workers);
         for (int round = 0; round < 3; ++round) {
             whole.solve(batchSolver, 1e-12);
+            const AllocationCounter allocations;
             byIsland.solve(islandSolver, 1e-12);
+            if (round > 0) EXPECT_EQ(allocations.count(), 0) << copies << " copies, round " << round;
             EXPECT_TRUE(sameBits(whole.outcome(), byIsland.outcome())) << copies << " copies, round " << round;
         }
     }

@@ -3,80 +3,83 @@
 
 #include <BulletDynamics/ConstraintSolver/btSequentialImpulseConstraintSolver.h>
 
-#include <cstdint>
-#include <utility>
+#include <memory>
 #include <vector>
 
 namespace Torvane::Simulation {
 
-/// Bullet's sequential impulse solver, taking all the turns of one island's rows before the next island's rather than
-/// one turn of every row at a time, so that an island's rows stay near at hand through its turns.
+/// Bullet's sequential impulse solver for a batch of many islands: the batch is cut into groups, each set up, turned
+/// and finished by a library solver of its own, and the groups are shared out among `workers`.
 ///
-/// Rows of two islands share no body that can move, and a still or kinematic body takes nothing from a row, so each
-/// island's sums are the same as in the whole batch, in the same order. A batch stops its turns after the first in
-/// which no row changed by more than the threshold; every island takes exactly the turns the whole batch would, so
-/// every impulse and velocity comes out the same to the bit. A batch of many rows shares its islands' turns out among
-/// `workers`, with the same outcome whatever the number of threads.
+/// A group is an island of bodies that can move, joined by its contacts and joints, or several islands that meet one
+/// kinematic body: two groups share no body that takes their rows' writes, only the still world, which takes none.
+/// Each group's solver is given its bodies, contacts and joints in the batch's order, so it makes and warm-starts
+/// its rows in the same order as the whole batch would, and its turns add each body's changes up in the same order.
+/// A batch stops its turns after the first in which no row changed by more than the threshold; every group takes
+/// exactly the turns the whole batch would, so every impulse, velocity and pose comes out the same to the bit,
+/// whatever the number of threads.
+///
+/// What the library keeps per solver, each group's solver keeps for its own rows as the batch's would: the still
+/// world's one body, numbered as first met and cleared by its joints; the most turns a joint asks for, of which the
+/// batch takes the greatest; the solver mode's row functions; the seed that shuffled rows would draw from (a batch
+/// that shuffles its rows is solved whole, as is one that takes contacts with their friction). Its one global, the
+/// count of overlaps mended, is added to on the calling thread alone. What the batch's solver reports of its last
+/// solve (the turns taken, the residual left) is this solver's, as the whole batch's would be.
 class IslandSolver : public btSequentialImpulseConstraintSolver {
 public:
-    explicit IslandSolver(Workers& workers = Workers::shared()) : workers_(workers) {}
+    explicit IslandSolver(Workers& workers = Workers::shared());
+    ~IslandSolver() override;
 
-protected:
-    btScalar solveGroupCacheFriendlyIterations(btCollisionObject** bodies, int numBodies,
-                                               btPersistentManifold** manifoldPtr, int numManifolds,
-                                               btTypedConstraint** constraints, int numConstraints,
-                                               const btContactSolverInfo& infoGlobal,
-                                               btIDebugDraw* debugDrawer) override;
+    btScalar solveGroup(btCollisionObject** bodies, int numBodies, btPersistentManifold** manifoldPtr, int numManifolds,
+                        btTypedConstraint** constraints, int numConstraints, const btContactSolverInfo& infoGlobal,
+                        btIDebugDraw* debugDrawer, btDispatcher* dispatcher) override;
 
 private:
-    /// The rows of one kind, by island, each island's in the order of the batch.
-    struct Rows {
-        std::vector<int> rows;
-        std::vector<int> starts;  ///< Where each island's rows begin; one more than there are islands.
-        std::vector<int> islands;  ///< The island of each row, in the batch's order; -1 for none.
+    class GroupSolver;
 
-        int begin(int island) const { return starts[island]; }
-        int end(int island) const { return starts[island + 1]; }
+    /// A batch's items of one kind, by group, each group's in the order of the batch.
+    template <class Item> struct Items {
+        std::vector<Item*> items;
+        std::vector<int> starts;  ///< Where each group's items begin; one more than there are groups.
+        std::vector<int> groups;  ///< The group of each item, in the batch's order.
+
+        Item** begin(int group) { return items.data() + starts[group]; }
+        int size(int group) const { return starts[group + 1] - starts[group]; }
+        void sort(Item** batch, int count, int groupCount, std::vector<int>& next);
     };
 
-    void gatherIslands(btTypedConstraint** constraints, int numConstraints, const btContactSolverInfo& infoGlobal);
-    int findIsland(int solverBody);
-    int findGroup(int island);
-    void groupIslands();
-    int islandOfRow(const btSolverConstraint& row);
-    void sortRows(const btConstraintArray& pool, const btAlignedObjectArray<int>* order, Rows& rows);
+    /// The number of a body that has a solver body of its own, as first met; -1 for the still world.
+    int nodeOf(btCollisionObject& body);
+    int findNode(int node);
+    void join(int first, int second);
+    void formGroups(btCollisionObject** bodies, int numBodies, btPersistentManifold** manifoldPtr, int numManifolds,
+                    btTypedConstraint** constraints, int numConstraints);
+    void orderGroups();
 
-    /// Takes turns of every island until the batch would stop, and returns the residual of its last turn; shared out
-    /// among the workers when `shared`.
-    template <class Turn> btScalar takeTurns(int maxTurns, btScalar threshold, bool shared, const Turn& turn);
-
-    btScalar splitTurn(int island);
-    btScalar turn(int island, int iteration, btTypedConstraint** constraints, const btContactSolverInfo& infoGlobal);
+    /// Takes turns of every group until the batch would stop, and returns the residual of its last turn and in
+    /// `turnsTaken` how many it took; shared out among the workers when `shared`.
+    template <class Turn>
+    btScalar takeTurns(int maxTurns, btScalar threshold, bool shared, const Turn& turn, int& turnsTaken);
 
     Workers& workers_;
-    std::vector<int> parents_;  ///< Per solver body: joined bodies lead to one; -1 for a body that cannot move.
-    std::vector<int> islandOfRoot_;
-    int islands_ = 0;
-    std::vector<int> next_;  ///< Where the next row of each island goes, while sorting.
-    Rows jointRows_;
-    Rows contactRows_;
-    Rows frictionRows_;
-    Rows rollingRows_;
-    Rows typedConstraints_;
-    std::vector<std::pair<int, int>> typedBodies_;  ///< The solver bodies of each joint, in the batch's order.
-    /// Islands that meet a kinematic body are solved on one thread, one after another: it takes nothing from their
-    /// rows, yet each row adds its zero change to its deltas all the same.
-    std::vector<int> groupParents_;  ///< Per island.
-    std::vector<int> kinematicIsland_;  ///< Per solver body, the first island whose rows meet it.
-    std::vector<int> jobIslands_;  ///< Islands by group, each group's in their order.
-    std::vector<int> jobStarts_;  ///< Where each group's islands begin; one more than there are groups.
-    std::vector<int> jobOrder_;  ///< Groups as they are handed out.
-    int jobGrain_ = 1;  ///< Groups a range holds.
-    std::vector<int> jobRows_;  ///< Per group, the rows of its islands.
-    std::vector<int> islandRows_;
-    std::vector<int> candidates_;  ///< Per island, the turn it takes the batch to reach in a round.
+    std::vector<btCollisionObject*> nodes_;
+    std::vector<int> parents_;  ///< Per node: joined bodies lead to one.
+    std::vector<int> groupOfRoot_;  ///< Per node.
+    int groups_ = 0;
+    std::vector<int> next_;  ///< Where the next item of each group goes, while sorting.
+    Items<btCollisionObject> bodies_;
+    Items<btPersistentManifold> manifolds_;
+    Items<btTypedConstraint> constraints_;
+    /// Kept from step to step, with their pools, so that a steady step allocates nothing.
+    std::vector<std::unique_ptr<GroupSolver>> solvers_;
+    int groupGrain_ = 1;  ///< Groups a range of the setup or the finish holds.
+    bool shareGroups_ = false;  ///< Whether the setup and the finish are shared out.
+    std::vector<int> groupRows_;
+    std::vector<int> jobOrder_;  ///< Groups as they are handed out for their turns.
+    int jobGrain_ = 1;  ///< Groups a range of turns holds.
+    std::vector<int> candidates_;  ///< Per group, the turn it takes the batch to reach in a round.
     std::vector<int> turnsTaken_;
-    std::vector<btScalar> residuals_;  ///< Per island and turn.
+    std::vector<btScalar> residuals_;  ///< Per group and turn.
 };
 
 }
