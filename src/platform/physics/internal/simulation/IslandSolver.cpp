@@ -201,8 +201,9 @@ void IslandSolver::orderGroups()
     }
 }
 
-template <class Turn>
-btScalar IslandSolver::takeTurns(int maxTurns, btScalar threshold, bool shared, const Turn& turn, int& turnsTaken)
+template <class Turn, class Done>
+btScalar IslandSolver::takeTurns(int maxTurns, btScalar threshold, bool shared, const Turn& turn, const Done& done,
+                                 int& turnsTaken)
 {
     turnsTaken_.assign(groups_, 0);
     residuals_.resize(static_cast<size_t>(groups_) * maxTurns);
@@ -243,7 +244,13 @@ btScalar IslandSolver::takeTurns(int maxTurns, btScalar threshold, bool shared, 
         }
         const int grain = shared && expectedTurns >= rowTurnsToShare ? jobGrain_ : groups_;
         workers_.forRanges(groups_, grain, [&](int begin, int end) {
-            for (int job = begin; job < end; ++job) candidates_[jobOrder_[job]] = reach(jobOrder_[job], last);
+            for (int job = begin; job < end; ++job) {
+                const int group = jobOrder_[job];
+                const bool cut = turnsTaken_[group] < maxTurns;
+                candidates_[group] = reach(group, last);
+                // A group that takes the last turn there is makes the batch take it too: its turns are over.
+                if (cut && turnsTaken_[group] == maxTurns) done(group);
+            }
         });
         const int latest = *std::max_element(candidates_.begin(), candidates_.end());
         if (latest == last) {
@@ -274,8 +281,7 @@ btScalar IslandSolver::solveGroup(btCollisionObject** bodies, int numBodies, btP
 
     // A group's setup writes its own solver's pools and members, its bodies' velocities and numbers, its contacts'
     // friction directions and its joints' impulses; it reads the still world's bodies, which nothing writes.
-    const int setupGrain = shareGroups_ ? groupGrain_ : groups_;
-    workers_.forRanges(groups_, setupGrain, [&](int begin, int end) {
+    workers_.forRanges(groups_, shareGroups_ ? groupGrain_ : groups_, [&](int begin, int end) {
         for (int group = begin; group < end; ++group) {
             solvers_[group]->setUp(bodies_.begin(group), bodies_.size(group), manifolds_.begin(group),
                                    manifolds_.size(group), constraints_.begin(group), constraints_.size(group),
@@ -283,40 +289,55 @@ btScalar IslandSolver::solveGroup(btCollisionObject** bodies, int numBodies, btP
         }
     });
     orderGroups();
+    // The library reports the number that the batch's first body bears while it is solved.
+    const int firstBody = numBodies > 0 ? bodies[0]->getCompanionId() : -2;
     int maxTurns = infoGlobal.m_numIterations;
     for (int group = 0; group < groups_; ++group) maxTurns = std::max(maxTurns, solvers_[group]->mostTurns());
+
+    // A group's finish writes back its own contacts, joints and bodies, the kinematic ones too, which no other group
+    // meets. A group that takes the most turns there are is finished by the range that took them, with its rows and
+    // bodies at hand.
+    finished_.assign(groups_, 0);
+    const auto finish = [&](int group) {
+        solvers_[group]->finish(bodies_.begin(group), bodies_.size(group), infoGlobal);
+        finished_[group] = 1;
+    };
 
     // Overlaps are mended first, on this thread: the library counts each row's mending in a plain global of its own.
     int turnsTaken = 0;
     if (infoGlobal.m_splitImpulse && infoGlobal.m_numIterations > 0) {
+        const auto splitTurn = [&](int group, int) { return solvers_[group]->splitTurn(); };
         takeTurns(
-            infoGlobal.m_numIterations, infoGlobal.m_leastSquaresResidualThreshold, false,
-            [&](int group, int) { return solvers_[group]->splitTurn(); }, turnsTaken);
+            infoGlobal.m_numIterations, infoGlobal.m_leastSquaresResidualThreshold, false, splitTurn, [](int) {},
+            turnsTaken);
     }
     // A turn's rows write their own impulses and limits, and the deltas of their group's bodies; friction reads its
     // own contact's impulse. A joint's own solving is given its bodies by its group's solver.
     if (maxTurns > 0) {
-        m_leastSquaresResidual = takeTurns(
-            maxTurns, infoGlobal.m_leastSquaresResidualThreshold, true,
-            [&](int group, int iteration) {
-                return solvers_[group]->turn(iteration, bodies_.begin(group), bodies_.size(group),
-                                             manifolds_.begin(group), manifolds_.size(group), constraints_.begin(group),
-                                             constraints_.size(group), infoGlobal);
-            },
-            turnsTaken);
+        const auto turn = [&](int group, int iteration) {
+            return solvers_[group]->turn(iteration, bodies_.begin(group), bodies_.size(group), manifolds_.begin(group),
+                                         manifolds_.size(group), constraints_.begin(group), constraints_.size(group),
+                                         infoGlobal);
+        };
+        m_leastSquaresResidual =
+            takeTurns(maxTurns, infoGlobal.m_leastSquaresResidualThreshold, true, turn, finish, turnsTaken);
         m_analyticsData.m_numSolverCalls++;
         m_analyticsData.m_numIterationsUsed = turnsTaken;
-        m_analyticsData.m_islandId = numBodies > 0 ? bodies[0]->getCompanionId() : -2;
+        m_analyticsData.m_islandId = firstBody;
         m_analyticsData.m_numBodies = numBodies;
         m_analyticsData.m_numContactManifolds = numManifolds;
         m_analyticsData.m_remainingLeastSquaresResidual = m_leastSquaresResidual;
     }
 
-    // A group's finish writes back its own contacts, joints and bodies, the kinematic ones too, which no other group
-    // meets.
-    workers_.forRanges(groups_, setupGrain, [&](int begin, int end) {
+    // The groups that stopped before the last turn are finished once the batch's last turn is known.
+    long itemsLeft = 0;
+    for (int group = 0; group < groups_; ++group) {
+        if (!finished_[group]) itemsLeft += bodies_.size(group) + manifolds_.size(group) + constraints_.size(group);
+    }
+    if (itemsLeft == 0) return 0;
+    workers_.forRanges(groups_, itemsLeft >= itemsToShare ? groupGrain_ : groups_, [&](int begin, int end) {
         for (int group = begin; group < end; ++group) {
-            solvers_[group]->finish(bodies_.begin(group), bodies_.size(group), infoGlobal);
+            if (!finished_[group]) finish(group);
         }
     });
     return 0;

@@ -57,9 +57,11 @@ private:
     void orderGroups();
 
     /// Takes turns of every group until the batch would stop, and returns the residual of its last turn and in
-    /// `turnsTaken` how many it took; shared out among the workers when `shared`.
-    template <class Turn>
-    btScalar takeTurns(int maxTurns, btScalar threshold, bool shared, const Turn& turn, int& turnsTaken);
+    /// `turnsTaken` how many it took; shared out among the workers when `shared`. `done(group)` is called in the
+    /// group's range once it has taken the most turns there are.
+    template <class Turn, class Done>
+    btScalar takeTurns(int maxTurns, btScalar threshold, bool shared, const Turn& turn, const Done& done,
+                       int& turnsTaken);
 
     Workers& workers_;
     std::vector<btCollisionObject*> nodes_;
@@ -80,6 +82,7 @@ private:
     std::vector<int> candidates_;  ///< Per group, the turn it takes the batch to reach in a round.
     std::vector<int> turnsTaken_;
     std::vector<btScalar> residuals_;  ///< Per group and turn.
+    std::vector<char> finished_;  ///< Per group, whether its finish is done.
 };
 
 }
