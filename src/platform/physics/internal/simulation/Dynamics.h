@@ -92,8 +92,8 @@ private:
 
     Broadphase& broadphase_;
     btSequentialImpulseConstraintSolver solver_;
-    /// The ragdolls' batch: many islands of many rows, each taking all its turns before the next, shared out among the
-    /// threads when they are many.
+    /// The ragdolls' batch: many islands of many rows, each group of them set up, turned and finished on a solver of
+    /// its own, shared out among the threads when they are many.
     IslandSolver jointedSolver_;
     btRigidBody ground_{0, nullptr, nullptr};  ///< Stands in for everything that is still.
     Batch looseBodies_;
