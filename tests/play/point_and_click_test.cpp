@@ -4,6 +4,7 @@
 #include "ai/point_and_click/remotePlayerNavmeshOverride.h"
 #include "ai/point_and_click/remotePlayerNavmeshOverrideSystem.h"
 #include "camera/rig/playerCamera.h"
+#include "input/gamepad/mouseCursorController.h"
 #include "support/PlaySession.h"
 #include "support/testing.h"
 
@@ -31,6 +32,41 @@ TEST(PointAndClick, APlayerWhoWalksInByKeysWalksOutByKeysAfterTheChangeOfView)
     session.user.keyDown(KeyCode::S);
     EXPECT_TRUE(session.world.runUntil([&] { return session.position().z < -12.5f; }, 8s)) << "back on the street";
     session.user.keyUp(KeyCode::S);
+    EXPECT_TRUE(session.world.takeFaults().empty());
+}
+
+// A gamepad taken up in the square, after the keys walked the player in, is given the cursor there: the right stick,
+// as the caption says, moves it up the screen, and A walks the player to the ground under it.
+TEST(PointAndClick, AGamepadTakenUpInTheSquareAfterTheKeysPointsByTheRightStickAndWalksByA)
+{
+    PlaySession session;
+    session.goTo(pointAndClickLot, {0, 0, -15});
+    const auto control = session.player->getComponent<playerNavMeshSystem>();
+    const auto cursor = session.player->getComponent<mouseCursorController>();
+    ASSERT_TRUE(cursor);
+    session.user.keyDown(KeyCode::W);
+    ASSERT_TRUE(session.world.runUntil([&] { return control->playerNavMeshEnabled; }, 6s)) << "in the clicked square";
+    session.world.run(1s);
+    session.user.keyUp(KeyCode::W);
+    session.world.run(0.5s);
+    EXPECT_FALSE(cursor->cursorCurrentlyActive) << "no gamepad yet";
+
+    session.user.plugInGamepad();
+    session.world.run(1.5s);
+    EXPECT_TRUE(cursor->cursorCurrentlyActive);
+    const float startY = cursor->newY;
+    session.user.moveRightStick({0, 1});
+    session.world.run(0.4s);
+    session.user.moveRightStick(Vec2::zero);
+    session.world.run(0.3s);
+    EXPECT_LT(cursor->newY, startY - 100) << "the right stick moves the cursor up";
+
+    const Vec3 before = session.position();
+    session.user.press(GamepadButton::A);
+    session.world.step(2);
+    EXPECT_TRUE(control->targetSelected) << "A clicks the ground under the cursor";
+    session.world.run(3s);
+    EXPECT_GT(Vec3::distance(session.position().withY(0), before.withY(0)), 2) << "and the player walks there";
     EXPECT_TRUE(session.world.takeFaults().empty());
 }
 

@@ -65,6 +65,7 @@ void playerNavMeshSystem::setPlayerNavMeshEnabledState(bool state)
             pauseManager->showOrHideCursor(state);
             pauseManager->changeCursorState(!state);
             pauseManager->showOrHideMouseCursorController(state);
+            usingGamepadChecked = pauseManager->isUsingGamepad();
         }
     }
     if (!state) removeTarget();
@@ -97,6 +98,7 @@ void playerNavMeshSystem::tick()
 
     if (!usingPlayerNavmeshExternally) {
         checkDeviceStateChange();
+        checkGamepadTakenUp();
 
         if (useDoubleClickToMoveTowardDevices && lastTimePressed > 0 &&
             Time::now() > lastTimePressed + timeBetweenClicks) {
@@ -127,6 +129,18 @@ void playerNavMeshSystem::checkDeviceStateChange()
 
     if (playerIsUsingDevice && currentPointAndClickElement->disablePanelAfterUse) showPanel(false);
     if (!playerIsUsingDevice && currentPointAndClickElement->activePanelAfterStopUse) showPanel(true);
+}
+
+/// The gamepad's cursor shows only while a gamepad is in use, so one taken up after the walk was switched on by the
+/// keys or the mouse is given the cursor then.
+void playerNavMeshSystem::checkGamepadTakenUp()
+{
+    if (!pauseManager || showCursorPaused || !pauseManager->usingPointAndClick) return;
+
+    const bool usingGamepad = pauseManager->isUsingGamepad();
+    if (usingGamepad == usingGamepadChecked) return;
+    usingGamepadChecked = usingGamepad;
+    if (usingGamepad) pauseManager->showOrHideMouseCursorController(true);
 }
 
 /// Handles one touch; true when it is a tap on the panel's own widgets, which ends the tick.

@@ -123,6 +123,7 @@ public:
     bool currentElementUseOnOffDeviceState = false;
     bool playerIsUsingDevice = false;
     bool playerIsUsingDeviceChecked = false;
+    bool usingGamepadChecked = false;  ///< Whether a gamepad was in use when last looked at, while the cursor is ours.
     Ref<SceneObject> currentHoveredObject;
     Ref<SceneObject> previousHoveredObject;
     Ref<pointAndClickElement> currentHoverPointAndClickElement;
@@ -244,6 +245,7 @@ private:
     Routine updateRoutine();
     void tick();
     void checkDeviceStateChange();
+    void checkGamepadTakenUp();
     bool tapOnPanel(Vec2 position, bool began);
     void checkHover(Ray ray);
     void chooseTargetFromRay(Ray ray);
