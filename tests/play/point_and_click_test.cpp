@@ -117,6 +117,33 @@ TEST(PointAndClick, AClickOnTheGroundWalksThePlayerThereRoundTheCrates)
     EXPECT_TRUE(session.world.takeFaults().empty());
 }
 
+// A click on open ground sets the marker's ring down there, and it goes as the player arrives.
+TEST(PointAndClick, AClickOnTheGroundShowsTheMarkerThereUntilThePlayerArrives)
+{
+    PlaySession session;
+    session.goTo(pointAndClickLot, {0, 0, -5});
+    const auto control = session.player->getComponent<playerNavMeshSystem>();
+    ASSERT_TRUE(session.world.runUntil([&] { return control->playerNavMeshEnabled; }, 3s));
+    session.world.run(1.5s);
+    const auto marker = control->particlesInTransformToFollow;
+    ASSERT_TRUE(marker);
+    EXPECT_FALSE(marker->activeInHierarchy()) << "no marker before a click";
+
+    const Vec3 goal = findObject("Town/Lots/Lot 11/Click Zone")->transform()->transformPoint({-3, 0, -3});
+    const auto camera = session.player->getPlayerCameraManager()->getMainCamera();
+    session.user.clickAt(camera->worldToScreenPoint(goal).xy());
+    session.world.step(2);
+    ASSERT_TRUE(control->targetSelected);
+    EXPECT_TRUE(marker->activeInHierarchy());
+    EXPECT_LT(Vec3::distance(marker->transform()->position().withY(0), goal.withY(0)), 0.3f);
+    EXPECT_NEAR(marker->transform()->position().y, goal.y, 0.1f) << "on the ground";
+
+    ASSERT_TRUE(session.world.runUntil([&] { return !control->targetSelected; }, 10s));
+    EXPECT_LT(Vec3::distance(session.player->transform()->position().withY(0), goal.withY(0)), 0.8f);
+    EXPECT_FALSE(marker->activeInHierarchy());
+    EXPECT_TRUE(session.world.takeFaults().empty());
+}
+
 TEST(PointAndClick, AClickOnTheSwitchWalksUpToItAndItCanBeUsedThere)
 {
     PlaySession session;
