@@ -187,5 +187,33 @@ TEST(PointAndClickWalk, ArrivalAtAWaypointTapsTheNextAndGoesOnWithTheWalkingStep
     EXPECT_TRUE(control->lineRenderer->enabled());
 }
 
+// Steering round what it met, a walker still faces it when the way to its path's end comes clear. It takes its path
+// again at once; held in the direction it had turned to, it would find the same wall ahead again, and again.
+TEST(PointAndClickWalk, AWalkerWhoseWayComesClearTakesItsPathAgainThoughItFacesAWall)
+{
+    TestWorld world;
+    world.build(R"(
+        name: Wall
+        position: [0, 1, 2]
+        components:
+          BoxCollider: {size: [4, 4, 0.4]}
+    )");
+    const auto control = world.build<playerNavMeshSystem>(R"(
+        name: Walker
+        components:
+          playerNavMeshSystem: {useDynamicObstacleDetection: true, dynamicObstacleLayer: all, showPathRenderer: false}
+    )");
+    world.step();
+
+    for (int frame = 0; frame < 30; frame++) {
+        const bool crouch = false, jump = false;
+        control->moveNavMesh(Vec3::back, crouch, jump);
+        world.step();
+    }
+    EXPECT_FALSE(control->obstacleDetected) << "nothing lies behind it";
+    EXPECT_GT(control->currentMovementDirection.length(), 0.5f);
+    EXPECT_LT(Vec3::angle(control->currentMovementDirection, Vec3::back), 1);
+}
+
 }
 }

@@ -96,25 +96,69 @@ TEST(PointAndClick, TheAbilitiesGardenIsWalkedIntoByKeysAlongThePathBesideTheLot
     EXPECT_TRUE(session.world.takeFaults().empty());
 }
 
+// The crates stand between the player and open ground beyond them, which the camera above sees past them: the click
+// there lands on the ground, and the player walks round the stack, neither through it nor pushing it, and stops on
+// the point, at any frame rate.
 TEST(PointAndClick, AClickOnTheGroundWalksThePlayerThereRoundTheCrates)
 {
-    PlaySession session;
-    session.goTo(pointAndClickLot, {0, 0, -5});
-    const auto control = session.player->getComponent<playerNavMeshSystem>();
-    ASSERT_TRUE(control);
-    ASSERT_TRUE(session.world.runUntil([&] { return control->playerNavMeshEnabled; }, 3s));
+    for (const double framesPerSecond : {60.0, 30.0}) {
+        SCOPED_TRACE(framesPerSecond);
+        PlaySession session(framesPerSecond);
+        // Three metres before the crates, and the point three and a half beyond them.
+        session.goTo(pointAndClickLot, {-2, 0, -2});
+        const auto control = session.player->getComponent<playerNavMeshSystem>();
+        ASSERT_TRUE(session.world.runUntil([&] { return control->playerNavMeshEnabled; }, 3s));
+        const auto camera = session.player->getPlayerCameraManager()->getMainCamera();
+        Vec3 lastView = camera->transform()->position();
+        int stillFrames = 0;
+        const auto viewSettled = [&] {
+            const Vec3 view = camera->transform()->position();
+            stillFrames = Vec3::distance(view, lastView) < 0.001f ? stillFrames + 1 : 0;
+            lastView = view;
+            return stillFrames > framesPerSecond / 4;
+        };
+        ASSERT_TRUE(session.world.runUntil(viewSettled, 5s)) << "the view comes to rest above the square";
 
-    // Behind the crates, seen from the camera above.
-    const Vec3 goal = findObject("Town/Lots/Lot 11/Click Zone/Crates")->transform()->position() +
-                      findObject("Town/Lots/Lot 11")->transform()->forward() * 3;
-    const auto camera = session.player->getPlayerCameraManager()->getMainCamera();
-    session.user.clickAt(camera->worldToScreenPoint(goal).xy());
-    session.world.step(2);
-    EXPECT_TRUE(control->targetSelected);
+        const Vec3 start = session.player->transform()->position();
+        const Vec3 goal = findObject("Town/Lots/Lot 11")->transform()->transformPoint({-2, 0, 4.5f});
+        const auto crates = findObject("Town/Lots/Lot 11/Click Zone/Crates")->transform();
+        List<Bounds> footprints;
+        List<Vec3> cratesBefore;
+        for (const auto crate : crates->children()) {
+            footprints.add(crate->object()->getComponent<Collider>()->bounds());
+            cratesBefore.add(crate->position());
+        }
+        RaycastHit inTheWay;
+        const Vec3 way = goal - start;
+        ASSERT_TRUE(Physics::sphereCast(start + Vec3::up, 0.3f, way.normalized(), inTheWay, way.length(),
+                                        LayerMask::named({"Default"})) &&
+                    inTheWay.transform()->isChildOf(crates))
+            << "the straight way runs through the crates";
+        const Vec3 onScreen = camera->worldToScreenPoint(goal);
+        ASSERT_TRUE(onScreen.z > 0 && camera->pixelRect().contains(onScreen.xy())) << "the point is in view";
 
-    EXPECT_TRUE(session.world.runUntil(
-        [&] { return Vec3::distance(session.player->transform()->position().withY(0), goal.withY(0)) < 0.8f; }, 15s));
-    EXPECT_TRUE(session.world.takeFaults().empty());
+        session.user.clickAt(onScreen.xy());
+        session.world.step(2);
+        ASSERT_TRUE(control->targetSelected);
+        EXPECT_LT(Vec3::distance(control->targetToReach->position(), goal), 0.05f) << "the click lands on the ground";
+
+        bool throughTheStack = false;
+        const auto arrived = [&] {
+            const Vec3 feet = session.player->transform()->position();
+            for (const Bounds& footprint : footprints)
+                throughTheStack = throughTheStack || footprint.contains(feet.withY(footprint.center.y));
+            return !control->targetSelected;
+        };
+        ASSERT_TRUE(session.world.runUntil(arrived, 15s))
+            << "stuck " << Vec3::distance(session.player->transform()->position(), goal) << " from the point";
+        EXPECT_FALSE(throughTheStack);
+        EXPECT_TRUE(control->playerNavMeshEnabled) << "ended by arriving, in the square";
+        EXPECT_LE(Vec3::distance(session.player->transform()->position().withY(0), goal.withY(0)),
+                  control->minDistanceToSurface + 0.1f);
+        for (int i = 0; i < cratesBefore.size(); i++)
+            EXPECT_LT(Vec3::distance(crates->children()[i]->position(), cratesBefore[i]), 0.05f) << "not pushed";
+        EXPECT_TRUE(session.world.takeFaults().empty());
+    }
 }
 
 // A click on open ground sets the marker's ring down there, and it goes as the player arrives.

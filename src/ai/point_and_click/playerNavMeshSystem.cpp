@@ -740,9 +740,11 @@ Vec3 playerNavMeshSystem::avoidObstacles(Vec3 requested)
     currentForward = playerTransform->forward();
     const Vec3 position = playerTransform->position();
 
-    if (obstacleDetected || navigationSteps::detectObstacle(*this, position + currentUp, requested.normalized()))
-        navigationSteps::probeAroundObstacle(*this, position, requested, fixedTurnAngles);
-    else
+    const bool avoiding =
+        obstacleDetected || navigationSteps::detectObstacle(*this, position + currentUp, requested.normalized());
+    // With the way to the path's end clear, the walk takes its path again at once. Held in the last turned
+    // direction, the character would go on facing what it turned from, find it ahead again and never turn back.
+    if (!avoiding || navigationSteps::probeAroundObstacle(*this, position, requested, fixedTurnAngles) == 0)
         newMoveDirection = requested;
 
     newMoveDirection = newMoveDirection.normalized();
