@@ -35,25 +35,23 @@ TEST(PointAndClick, APlayerWhoWalksInByKeysWalksOutByKeysAfterTheChangeOfView)
     EXPECT_TRUE(session.world.takeFaults().empty());
 }
 
-// A gamepad taken up in the square, after the keys walked the player in, is given the cursor there: the right stick,
-// as the caption says, moves it up the screen, and A walks the player to the ground under it.
-TEST(PointAndClick, AGamepadTakenUpInTheSquareAfterTheKeysPointsByTheRightStickAndWalksByA)
+/// Walks the player into the clicked square by the keys, and stands him still there.
+void walkIntoTheSquareByKeys(PlaySession& session)
 {
-    PlaySession session;
-    session.goTo(pointAndClickLot, {0, 0, -15});
     const auto control = session.player->getComponent<playerNavMeshSystem>();
-    const auto cursor = session.player->getComponent<mouseCursorController>();
-    ASSERT_TRUE(cursor);
     session.user.keyDown(KeyCode::W);
     ASSERT_TRUE(session.world.runUntil([&] { return control->playerNavMeshEnabled; }, 6s)) << "in the clicked square";
     session.world.run(1s);
     session.user.keyUp(KeyCode::W);
     session.world.run(0.5s);
-    EXPECT_FALSE(cursor->cursorCurrentlyActive) << "no gamepad yet";
+}
 
-    session.user.plugInGamepad();
-    session.world.run(1.5s);
-    EXPECT_TRUE(cursor->cursorCurrentlyActive);
+/// The right stick, as the caption says, moves the gamepad's cursor up the screen, and A walks the player to the
+/// ground under it.
+void expectTheGamepadPointsAndWalks(PlaySession& session)
+{
+    const auto control = session.player->getComponent<playerNavMeshSystem>();
+    const auto cursor = session.player->getComponent<mouseCursorController>();
     const float startY = cursor->newY;
     session.user.moveRightStick({0, 1});
     session.world.run(0.4s);
@@ -67,7 +65,61 @@ TEST(PointAndClick, AGamepadTakenUpInTheSquareAfterTheKeysPointsByTheRightStickA
     EXPECT_TRUE(control->targetSelected) << "A clicks the ground under the cursor";
     session.world.run(3s);
     EXPECT_GT(Vec3::distance(session.position().withY(0), before.withY(0)), 2) << "and the player walks there";
+}
+
+// A gamepad taken up in the square, after the keys walked the player in, is given the cursor there.
+TEST(PointAndClick, AGamepadTakenUpInTheSquareAfterTheKeysPointsByTheRightStickAndWalksByA)
+{
+    PlaySession session;
+    session.goTo(pointAndClickLot, {0, 0, -15});
+    const auto cursor = session.player->getComponent<mouseCursorController>();
+    ASSERT_TRUE(cursor);
+    walkIntoTheSquareByKeys(session);
+    EXPECT_FALSE(cursor->cursorCurrentlyActive) << "no gamepad yet";
+
+    session.user.plugInGamepad();
+    session.world.run(1.5s);
+    EXPECT_TRUE(cursor->cursorCurrentlyActive);
+    expectTheGamepadPointsAndWalks(session);
     EXPECT_TRUE(session.world.takeFaults().empty());
+}
+
+// The pause menu and the inventory each hide the cursors as they shut. Back in the square, the gamepad has its cursor
+// again, to be seen and to point and walk by; the change of view out of the square still takes it away.
+TEST(PointAndClick, AGamepadHasItsCursorInTheSquareAgainOnceThePauseOrTheInventoryShuts)
+{
+    for (const GamepadButton menuButton : {GamepadButton::Start, GamepadButton::Back}) {
+        SCOPED_TRACE(menuButton == GamepadButton::Start ? "the pause menu" : "the inventory");
+        PlaySession session;
+        session.goTo(pointAndClickLot, {0, 0, -15});
+        const auto control = session.player->getComponent<playerNavMeshSystem>();
+        const auto cursor = session.player->getComponent<mouseCursorController>();
+        walkIntoTheSquareByKeys(session);
+        session.user.plugInGamepad();
+        session.world.run(1.5s);
+        ASSERT_TRUE(cursor->cursorCurrentlyActive);
+
+        session.user.press(menuButton);
+        session.world.run(1s);
+        ASSERT_TRUE(session.player->gamePaused || session.player->playerMenuActive) << "the menu is open";
+        session.user.press(menuButton);
+        session.world.run(1s);
+        ASSERT_FALSE(session.player->gamePaused || session.player->playerMenuActive) << "and shut";
+        EXPECT_TRUE(cursor->cursorCurrentlyActive);
+        EXPECT_TRUE(Cursor::visible());
+        EXPECT_EQ(Cursor::lockMode(), CursorLockMode::None);
+        expectTheGamepadPointsAndWalks(session);
+
+        // D-pad up.
+        session.user.moveAxis(GamepadAxis::DPadY, -1);
+        session.world.step(2);
+        session.user.moveAxis(GamepadAxis::DPadY, 0);
+        session.world.run(0.5s);
+        EXPECT_FALSE(control->playerNavMeshEnabled);
+        EXPECT_FALSE(cursor->cursorCurrentlyActive);
+        EXPECT_FALSE(Cursor::visible());
+        EXPECT_TRUE(session.world.takeFaults().empty());
+    }
 }
 
 // The abilities garden behind the lot is reached by the hedged path along the lot's south edge: walked straight along

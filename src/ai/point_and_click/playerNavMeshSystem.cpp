@@ -8,6 +8,7 @@
 #include "damage/applying/applyDamage.h"
 #include "devices/interaction/deviceStringAction.h"
 #include "devices/interaction/usingDevicesSystem.h"
+#include "input/gamepad/mouseCursorController.h"
 #include "input/touch/touchJoystick.h"
 #include "ui/localization/pointAndClickLocalizationManager.h"
 #include "ui/menus/menuPause.h"
@@ -65,7 +66,6 @@ void playerNavMeshSystem::setPlayerNavMeshEnabledState(bool state)
             pauseManager->showOrHideCursor(state);
             pauseManager->changeCursorState(!state);
             pauseManager->showOrHideMouseCursorController(state);
-            usingGamepadChecked = pauseManager->isUsingGamepad();
         }
     }
     if (!state) removeTarget();
@@ -98,7 +98,7 @@ void playerNavMeshSystem::tick()
 
     if (!usingPlayerNavmeshExternally) {
         checkDeviceStateChange();
-        checkGamepadTakenUp();
+        keepGamepadCursorShown();
 
         if (useDoubleClickToMoveTowardDevices && lastTimePressed > 0 &&
             Time::now() > lastTimePressed + timeBetweenClicks) {
@@ -131,16 +131,17 @@ void playerNavMeshSystem::checkDeviceStateChange()
     if (!playerIsUsingDevice && currentPointAndClickElement->activePanelAfterStopUse) showPanel(true);
 }
 
-/// The gamepad's cursor shows only while a gamepad is in use, so one taken up after the walk was switched on by the
-/// keys or the mouse is given the cursor then.
-void playerNavMeshSystem::checkGamepadTakenUp()
+/// The cursors are the walk's while it is on, and a gamepad's shows only while a gamepad is in use. The pause menu and
+/// the player menus hide both as they close, so whenever a gamepad is in use here and its cursor is hidden (one taken
+/// up after the keys or the mouse switched the walk on, or a menu just shut), both are given again.
+void playerNavMeshSystem::keepGamepadCursorShown()
 {
-    if (!pauseManager || showCursorPaused || !pauseManager->usingPointAndClick) return;
+    if (!pauseManager || showCursorPaused || !pauseManager->usingPointAndClick || playerIsUsingDevice) return;
+    const auto cursor = pauseManager->mouseCursorControllerManager;
+    if (!pauseManager->isUsingGamepad() || !cursor || cursor->cursorCurrentlyActive) return;
 
-    const bool usingGamepad = pauseManager->isUsingGamepad();
-    if (usingGamepad == usingGamepadChecked) return;
-    usingGamepadChecked = usingGamepad;
-    if (usingGamepad) pauseManager->showOrHideMouseCursorController(true);
+    if (!menuPause::isCursorVisible()) pauseManager->showOrHideCursor(true);
+    pauseManager->showOrHideMouseCursorController(true);
 }
 
 /// Handles one touch; true when it is a tap on the panel's own widgets, which ends the tick.

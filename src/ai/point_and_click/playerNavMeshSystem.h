@@ -123,7 +123,6 @@ public:
     bool currentElementUseOnOffDeviceState = false;
     bool playerIsUsingDevice = false;
     bool playerIsUsingDeviceChecked = false;
-    bool usingGamepadChecked = false;  ///< Whether a gamepad was in use when last looked at, while the cursor is ours.
     Ref<SceneObject> currentHoveredObject;
     Ref<SceneObject> previousHoveredObject;
     Ref<pointAndClickElement> currentHoverPointAndClickElement;
@@ -245,7 +244,7 @@ private:
     Routine updateRoutine();
     void tick();
     void checkDeviceStateChange();
-    void checkGamepadTakenUp();
+    void keepGamepadCursorShown();
     bool tapOnPanel(Vec2 position, bool began);
     void checkHover(Ray ray);
     void chooseTargetFromRay(Ray ray);
