@@ -148,6 +148,21 @@ TEST(PointAndClick, TheAbilitiesGardenIsWalkedIntoByKeysAlongThePathBesideTheLot
     EXPECT_TRUE(session.world.takeFaults().empty());
 }
 
+/// Runs until the view above the square has been still for a quarter of a second, so that a point clicked on the
+/// screen is the one seen there.
+bool viewSettles(PlaySession& session)
+{
+    const auto view = session.player->getPlayerCameraManager()->getMainCamera()->transform();
+    Vec3 last = view->position();
+    float still = 0;
+    const auto settled = [&] {
+        still = Vec3::distance(view->position(), last) < 0.001f ? still + Time::unscaledDelta() : 0;
+        last = view->position();
+        return still > 0.25f;
+    };
+    return session.world.runUntil(settled, 5s);
+}
+
 // The crates stand between the player and open ground beyond them, which the camera above sees past them: the click
 // there lands on the ground, and the player walks round the stack, neither through it nor pushing it, and stops on
 // the point, at any frame rate.
@@ -161,15 +176,7 @@ TEST(PointAndClick, AClickOnTheGroundWalksThePlayerThereRoundTheCrates)
         const auto control = session.player->getComponent<playerNavMeshSystem>();
         ASSERT_TRUE(session.world.runUntil([&] { return control->playerNavMeshEnabled; }, 3s));
         const auto camera = session.player->getPlayerCameraManager()->getMainCamera();
-        Vec3 lastView = camera->transform()->position();
-        int stillFrames = 0;
-        const auto viewSettled = [&] {
-            const Vec3 view = camera->transform()->position();
-            stillFrames = Vec3::distance(view, lastView) < 0.001f ? stillFrames + 1 : 0;
-            lastView = view;
-            return stillFrames > framesPerSecond / 4;
-        };
-        ASSERT_TRUE(session.world.runUntil(viewSettled, 5s)) << "the view comes to rest above the square";
+        ASSERT_TRUE(viewSettles(session));
 
         const Vec3 start = session.player->transform()->position();
         const Vec3 goal = findObject("Town/Lots/Lot 11")->transform()->transformPoint({-2, 0, 4.5f});
@@ -240,12 +247,13 @@ TEST(PointAndClick, AClickOnTheGroundShowsTheMarkerThereUntilThePlayerArrives)
     EXPECT_TRUE(session.world.takeFaults().empty());
 }
 
-TEST(PointAndClick, AClickOnTheSwitchWalksUpToItAndItCanBeUsedThere)
+TEST(PointAndClick, AClickOnTheSwitchWalksUpToItItCanBeUsedThereAndAClickAwayWalksOffAgain)
 {
     PlaySession session;
-    session.goTo(pointAndClickLot, {0, 0, -5});
+    session.goTo(pointAndClickLot, {-3, 0, 0});
     const auto control = session.player->getComponent<playerNavMeshSystem>();
     ASSERT_TRUE(session.world.runUntil([&] { return control->playerNavMeshEnabled; }, 3s));
+    ASSERT_TRUE(viewSettles(session));
 
     const auto zone = findObject("Town/Lots/Lot 11/Click Zone")->transform();
     const auto target = zone->find("Lamp Switch/Click Target");
@@ -264,6 +272,21 @@ TEST(PointAndClick, AClickOnTheSwitchWalksUpToItAndItCanBeUsedThere)
     control->startToUseDevice();
     session.world.step(5);
     EXPECT_TRUE(lamp->activeSelf());
+
+    // Turned from the wall while it walked up, it sets off afresh for a point clicked away from it, rather than on
+    // along the wall and out of the square.
+    ASSERT_TRUE(viewSettles(session));
+    const Vec3 away = zone->transformPoint({1, 0, 3});
+    const Vec3 onScreen = camera->worldToScreenPoint(away);
+    ASSERT_TRUE(onScreen.z > 0 && camera->pixelRect().contains(onScreen.xy())) << "the point is in view";
+    session.user.clickAt(onScreen.xy());
+    session.world.step(2);
+    ASSERT_TRUE(control->targetSelected);
+    ASSERT_TRUE(session.world.runUntil([&] { return !control->targetSelected; }, 10s))
+        << "stuck " << Vec3::distance(session.player->transform()->position(), away) << " from the point";
+    EXPECT_TRUE(control->playerNavMeshEnabled) << "in the square";
+    EXPECT_LE(Vec3::distance(session.player->transform()->position().withY(0), away.withY(0)),
+              control->minDistanceToSurface + 0.1f);
     EXPECT_TRUE(session.world.takeFaults().empty());
 }
 

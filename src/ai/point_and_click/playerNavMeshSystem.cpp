@@ -274,7 +274,9 @@ void playerNavMeshSystem::takeGroundTap()
     if (!usingPlayerNavmeshExternally) switchMarkerEffectOn();
 }
 
-/// The marker goes to the point once a path leads there; without one the agent is switched off again.
+/// The marker goes to the point once a path leads there; without one the agent is switched off again. The new walk
+/// steers round what it meets from its own way: an obstacle still being avoided from the last one, such as the wall
+/// by a device just used, would keep the player turned from the way the last walk went, away from the new point.
 void playerNavMeshSystem::walkToPositionToReach()
 {
     if (!agent) return;
@@ -284,6 +286,7 @@ void playerNavMeshSystem::walkToPositionToReach()
         targetSelected = true;
         transformToFollow->setPosition(positionToReach);
         targetToReach = transformToFollow;
+        obstacleDetected = false;
     } else {
         agent->setEnabled(false);
     }
