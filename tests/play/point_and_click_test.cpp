@@ -290,6 +290,37 @@ TEST(PointAndClick, AClickOnTheSwitchWalksUpToItItCanBeUsedThereAndAClickAwayWal
     EXPECT_TRUE(session.world.takeFaults().empty());
 }
 
+// On a phone, a tap on the switch walks the player up to it, and the Use button presses it there: the finger on the
+// button sends him nowhere.
+TEST(PointAndClick, OnAPhoneTheUseButtonAtTheSwitchPressesItAndSendsThePlayerNowhere)
+{
+    const bool phone = true;
+    PlaySession session(60, phone);
+    session.goTo(pointAndClickLot, {-3, 0, 0});
+    const auto control = session.player->getComponent<playerNavMeshSystem>();
+    ASSERT_TRUE(session.world.runUntil([&] { return control->playerNavMeshEnabled; }, 3s));
+    ASSERT_TRUE(viewSettles(session));
+
+    const auto zone = findObject("Town/Lots/Lot 11/Click Zone")->transform();
+    const auto camera = session.player->getPlayerCameraManager()->getMainCamera();
+    const Vec2 switchOnScreen = camera->worldToScreenPoint(zone->find("Lamp Switch/Click Target")->position()).xy();
+    session.user.fingerDown(0, switchOnScreen);
+    session.world.step(2);
+    session.user.fingerUp(0);
+    ASSERT_TRUE(control->targetSelected);
+    ASSERT_TRUE(session.world.runUntil([&] { return !control->targetSelected; }, 15s));
+    session.world.run(0.5s);
+
+    const Vec3 there = session.player->transform()->position();
+    session.user.click("Touch Buttons/General/Use");
+    session.world.step(2);
+    EXPECT_FALSE(control->targetSelected) << "no walk to the ground under the button";
+    session.world.run(1s);
+    EXPECT_TRUE(zone->find("Lamp Light")->object()->activeSelf());
+    EXPECT_LT(Vec3::distance(session.player->transform()->position(), there), 0.1f);
+    EXPECT_TRUE(session.world.takeFaults().empty());
+}
+
 TEST(PointAndClick, ARemoteOverrideWalksTheWaypointsFromTheNearestAndHandsControlBack)
 {
     PlaySession session;
