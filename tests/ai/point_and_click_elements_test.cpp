@@ -215,5 +215,37 @@ TEST(PointAndClickWalk, AWalkerWhoseWayComesClearTakesItsPathAgainThoughItFacesA
     EXPECT_LT(Vec3::angle(control->currentMovementDirection, Vec3::back), 1);
 }
 
+// Walked up to a wall, a walker that is sent off along it steers from the new way: kept turned from the way it came,
+// it would be sent on along the wall rather than away from it.
+TEST(PointAndClickWalk, ANewWalkSteersRoundAWallFromItsOwnWayNotTheLastOnes)
+{
+    TestWorld world;
+    buildFloor(world);
+    world.build(R"(
+        name: Wall
+        position: [0, 1, 1]
+        components:
+          BoxCollider: {size: [6, 4, 0.4]}
+    )");
+    const auto control = world.build<playerNavMeshSystem>(R"(
+        name: Walker
+        components:
+          NavAgent: {}
+          playerNavMeshSystem: {agent: auto, useDynamicObstacleDetection: true, dynamicObstacleLayer: all, showPathRenderer: false}
+    )");
+    world.step();
+    const bool crouch = false, jump = false;
+    control->moveNavMesh(Vec3::forward, crouch, jump);
+    ASSERT_TRUE(control->obstacleDetected) << "the wall ahead";
+
+    control->setPlayerTargetPosition({5, 0, -5});
+    const Vec3 awayAlongTheWall = Vec3(1, 0, -1).normalized();
+    for (int frame = 0; frame < 30; frame++) {
+        control->moveNavMesh(awayAlongTheWall, crouch, jump);
+        world.step();
+    }
+    EXPECT_LT(control->currentMovementDirection.z, 0) << "away from the wall";
+}
+
 }
 }
