@@ -168,7 +168,7 @@ bool viewSettles(PlaySession& session)
 // the point, at any frame rate.
 TEST(PointAndClick, AClickOnTheGroundWalksThePlayerThereRoundTheCrates)
 {
-    for (const double framesPerSecond : {60.0, 30.0}) {
+    for (const double framesPerSecond : {120.0, 60.0, 50.0, 45.0, 30.0, 24.0}) {
         SCOPED_TRACE(framesPerSecond);
         PlaySession session(framesPerSecond);
         // Three metres before the crates, and the point three and a half beyond them.
