@@ -187,64 +187,63 @@ TEST(PointAndClickWalk, ArrivalAtAWaypointTapsTheNextAndGoesOnWithTheWalkingStep
     EXPECT_TRUE(control->lineRenderer->enabled());
 }
 
+/// A walker steering round what its rays meet, on the floor and facing +z, with a wall across its way just ahead.
+struct WalkerBeforeAWall {
+    TestWorld world;
+    Ref<playerNavMeshSystem> control;
+
+    WalkerBeforeAWall()
+    {
+        buildFloor(world);
+        world.build(R"(
+            name: Wall
+            position: [0, 1, 1]
+            components:
+              BoxCollider: {size: [6, 4, 0.4]}
+        )");
+        control = world.build<playerNavMeshSystem>(R"(
+            name: Walker
+            components:
+              NavAgent: {}
+              playerNavMeshSystem: {agent: auto, useDynamicObstacleDetection: true, dynamicObstacleLayer: all, showPathRenderer: false}
+        )");
+        world.step();
+    }
+
+    /// Half a second of frames, each asking for that move.
+    void move(Vec3 requested)
+    {
+        const bool crouch = false, jump = false;
+        for (int frame = 0; frame < 30; frame++) {
+            control->moveNavMesh(requested, crouch, jump);
+            world.step();
+        }
+    }
+};
+
 // Steering round what it met, a walker still faces it when the way to its path's end comes clear. It takes its path
 // again at once; held in the direction it had turned to, it would find the same wall ahead again, and again.
 TEST(PointAndClickWalk, AWalkerWhoseWayComesClearTakesItsPathAgainThoughItFacesAWall)
 {
-    TestWorld world;
-    world.build(R"(
-        name: Wall
-        position: [0, 1, 2]
-        components:
-          BoxCollider: {size: [4, 4, 0.4]}
-    )");
-    const auto control = world.build<playerNavMeshSystem>(R"(
-        name: Walker
-        components:
-          playerNavMeshSystem: {useDynamicObstacleDetection: true, dynamicObstacleLayer: all, showPathRenderer: false}
-    )");
-    world.step();
-
-    for (int frame = 0; frame < 30; frame++) {
-        const bool crouch = false, jump = false;
-        control->moveNavMesh(Vec3::back, crouch, jump);
-        world.step();
-    }
-    EXPECT_FALSE(control->obstacleDetected) << "nothing lies behind it";
-    EXPECT_GT(control->currentMovementDirection.length(), 0.5f);
-    EXPECT_LT(Vec3::angle(control->currentMovementDirection, Vec3::back), 1);
+    WalkerBeforeAWall walker;
+    walker.move(Vec3::back);
+    EXPECT_FALSE(walker.control->obstacleDetected) << "nothing lies behind it";
+    EXPECT_GT(walker.control->currentMovementDirection.length(), 0.5f);
+    EXPECT_LT(Vec3::angle(walker.control->currentMovementDirection, Vec3::back), 1);
 }
 
 // Walked up to a wall, a walker that is sent off along it steers from the new way: kept turned from the way it came,
 // it would be sent on along the wall rather than away from it.
 TEST(PointAndClickWalk, ANewWalkSteersRoundAWallFromItsOwnWayNotTheLastOnes)
 {
-    TestWorld world;
-    buildFloor(world);
-    world.build(R"(
-        name: Wall
-        position: [0, 1, 1]
-        components:
-          BoxCollider: {size: [6, 4, 0.4]}
-    )");
-    const auto control = world.build<playerNavMeshSystem>(R"(
-        name: Walker
-        components:
-          NavAgent: {}
-          playerNavMeshSystem: {agent: auto, useDynamicObstacleDetection: true, dynamicObstacleLayer: all, showPathRenderer: false}
-    )");
-    world.step();
+    WalkerBeforeAWall walker;
     const bool crouch = false, jump = false;
-    control->moveNavMesh(Vec3::forward, crouch, jump);
-    ASSERT_TRUE(control->obstacleDetected) << "the wall ahead";
+    walker.control->moveNavMesh(Vec3::forward, crouch, jump);
+    ASSERT_TRUE(walker.control->obstacleDetected) << "the wall ahead";
 
-    control->setPlayerTargetPosition({5, 0, -5});
-    const Vec3 awayAlongTheWall = Vec3(1, 0, -1).normalized();
-    for (int frame = 0; frame < 30; frame++) {
-        control->moveNavMesh(awayAlongTheWall, crouch, jump);
-        world.step();
-    }
-    EXPECT_LT(control->currentMovementDirection.z, 0) << "away from the wall";
+    walker.control->setPlayerTargetPosition({5, 0, -5});
+    walker.move(Vec3(1, 0, -1).normalized());
+    EXPECT_LT(walker.control->currentMovementDirection.z, 0) << "away from the wall";
 }
 
 }
