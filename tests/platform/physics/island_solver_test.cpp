@@ -11,6 +11,7 @@
 
 #include <cstring>
 #include <memory>
+#include <ostream>
 #include <set>
 #include <tuple>
 #include <vector>
@@ -177,6 +178,32 @@ struct Scene {
     }
 };
 
+/// What a solver reports of its last solve, and the overlaps it mended, as the library counts them.
+struct Report {
+    int turns = 0;
+    double residual = 0;
+    int firstBody = 0;
+    int solves = 0;
+    int recoveries = 0;
+
+    bool operator==(const Report&) const = default;
+};
+
+Report solveReporting(Scene& scene, btSequentialImpulseConstraintSolver& solver, double threshold)
+{
+    const int recoveriesBefore = gNumSplitImpulseRecoveries;
+    const int solvesBefore = solver.m_analyticsData.m_numSolverCalls;
+    const int turns = scene.solve(solver, threshold);
+    return {turns, solver.m_analyticsData.m_remainingLeastSquaresResidual, solver.m_analyticsData.m_islandId,
+            solver.m_analyticsData.m_numSolverCalls - solvesBefore, gNumSplitImpulseRecoveries - recoveriesBefore};
+}
+
+void PrintTo(const Report& report, std::ostream* out)
+{
+    *out << report.turns << " turns, residual " << report.residual << ", first body " << report.firstBody << ", "
+         << report.solves << " solves, " << report.recoveries << " overlaps mended";
+}
+
 bool sameBits(const std::vector<double>& first, const std::vector<double>& second)
 {
     return first.size() == second.size() &&
@@ -222,14 +249,15 @@ TEST(IslandSolver, SolvesManyIslandsOnAnyNumberOfThreadsToTheBitAsTheWholeBatch)
             thresholds.push_back(threshold);
         }
         std::vector<std::vector<double>> wholeOutcomes;
-        std::vector<int> wholeTurns;
+        std::vector<Report> wholeReports;
         std::set<int> turnsTaken;
         for (const double threshold : thresholds) {
             Scene whole(copies, jointed, links);
             btSequentialImpulseConstraintSolver batchSolver;
-            wholeTurns.push_back(whole.solve(batchSolver, threshold));
+            wholeReports.push_back(solveReporting(whole, batchSolver, threshold));
             wholeOutcomes.push_back(whole.outcome());
-            turnsTaken.insert(wholeTurns.back());
+            turnsTaken.insert(wholeReports.back().turns);
+            EXPECT_GT(wholeReports.back().recoveries, 0);
         }
         EXPECT_GE(turnsTaken.size(), 5u) << jointed;
         EXPECT_EQ(*turnsTaken.rbegin(), jointed ? 40 : 10);
@@ -241,7 +269,7 @@ TEST(IslandSolver, SolvesManyIslandsOnAnyNumberOfThreadsToTheBitAsTheWholeBatch)
                 SCOPED_TRACE(testing::Message() << (jointed ? "jointed" : "loose") << ", " << links << " links, "
                                                 << threads << " threads, threshold " << thresholds[index]);
                 Scene byIsland(copies, jointed, links);
-                EXPECT_EQ(byIsland.solve(islandSolver, thresholds[index]), wholeTurns[index]);
+                EXPECT_EQ(solveReporting(byIsland, islandSolver, thresholds[index]), wholeReports[index]);
                 EXPECT_TRUE(sameBits(wholeOutcomes[index], byIsland.outcome()));
             }
         }

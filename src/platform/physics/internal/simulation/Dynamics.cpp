@@ -283,7 +283,7 @@ void Dynamics::solve(const Movers& movers, double step)
         }
     }
 
-    solve(solver_, looseBodies_, looseIterations, step);
+    solve(looseSolver_, looseBodies_, looseIterations, step);
     solve(jointedSolver_, jointedBodies_, jointedIterations, step);
 }
 
