@@ -26,6 +26,26 @@ int grainFor(size_t count, int alone)
     return count <= static_cast<size_t>(alone) ? alone : pairsTogether;
 }
 
+/// Bodies or links that a step's walk over them holds at least before it is shared out among the worker threads, and
+/// those to a range: a body's forces or movement, or a link's rows, take some tens of nanoseconds, so the fallen of a
+/// crowd of 200, a thousand and more awake, are worth waking the threads for, and a level's few dozen are not.
+constexpr int itemsAlone = 512;
+constexpr int itemsTogether = 128;
+
+/// Calls `visit(index)` for each of `count` bodies or links, shared out among the worker threads when they are many.
+template <class Visit> void forEachItem(size_t count, const Visit& visit)
+{
+    Workers::shared().forRanges(static_cast<int>(count), count <= itemsAlone ? itemsAlone : itemsTogether,
+                                [&](int begin, int end) {
+                                    for (int index = begin; index < end; ++index) visit(index);
+                                });
+}
+
+template <class Visit> void forEachBody(const std::vector<Body*>& bodies, const Visit& visit)
+{
+    forEachItem(bodies.size(), [&](int index) { visit(*bodies[index]); });
+}
+
 /// An island falls asleep when all its bodies have been slower than this for this long.
 constexpr double restingSpeed = 0.07;
 constexpr double restingSpin = 0.14;
@@ -94,15 +114,24 @@ void Dynamics::simulate(const Movers& movers, double step)
 
 void Dynamics::accelerate(const Movers& movers, double step)
 {
-    for (Body* body : movers.dynamicBodies) {
-        if (body->awake) body->accelerate(gravity, step);
-    }
+    // A body's forces change only its own velocities, from its own queued pushes, settings and pose.
+    forEachBody(movers.dynamicBodies, [&](Body& body) {
+        if (body.awake) body.accelerate(gravity, step);
+    });
     solveWheels(movers.wheels, step);
 
+    // A link's rows are worked out from its own link and its two bodies' poses, which nothing writes until the springs;
+    // each range makes only its own links' constraints. The springs push the bodies, and two links may share one, so
+    // they are applied after, in the links' order.
     constraints_.clear();
-    for (const Link* link : movers.links) {
-        constraints_.emplace_back(*link, solverBodyOf(link->body), solverBodyOf(link->connected), step);
-        if (isAwakeDynamic(link->body) || isAwakeDynamic(link->connected)) constraints_.back().applySprings();
+    constraints_.resize(movers.links.size());
+    forEachItem(movers.links.size(), [&](int index) {
+        const Link& link = *movers.links[index];
+        constraints_[index].emplace(link, solverBodyOf(link.body), solverBodyOf(link.connected), step);
+    });
+    for (std::optional<LinkConstraint>& constraint : constraints_) {
+        const Link& link = constraint->link();
+        if (isAwakeDynamic(link.body) || isAwakeDynamic(link.connected)) constraint->applySprings();
     }
 
     for (Body* body : movers.dynamicBodies) {
@@ -276,10 +305,10 @@ void Dynamics::solve(const Movers& movers, double step)
         manifold.setBodies(&solverBodyOf(first), &solverBodyOf(second));
         batchOf(first, second).manifolds.push_back(&manifold);
     }
-    for (LinkConstraint& constraint : constraints_) {
-        const Link& link = constraint.link();
+    for (std::optional<LinkConstraint>& constraint : constraints_) {
+        const Link& link = constraint->link();
         if (isAwakeDynamic(link.body) || isAwakeDynamic(link.connected)) {
-            jointedBodies_.constraints.push_back(&constraint);
+            jointedBodies_.constraints.push_back(&*constraint);
         }
     }
 
@@ -311,13 +340,15 @@ void Dynamics::solve(btSequentialImpulseConstraintSolver& solver, Batch& batch, 
 
 void Dynamics::advance(const Movers& movers, double step)
 {
-    for (Body* body : movers.drivenBodies) body->advance(step);
-    for (Body* body : movers.dynamicBodies) {
-        if (!body->awake) continue;
-        body->advance(step);
-        body->restTime = isResting(*body) ? body->restTime + step : 0;
-    }
-    for (LinkConstraint& constraint : constraints_) constraint.project();
+    // A body moves by its own velocities and counts its own time at rest; nothing else is read or written until all
+    // have moved.
+    forEachBody(movers.drivenBodies, [&](Body& body) { body.advance(step); });
+    forEachBody(movers.dynamicBodies, [&](Body& body) {
+        if (!body.awake) return;
+        body.advance(step);
+        body.restTime = isResting(body) ? body.restTime + step : 0;
+    });
+    for (std::optional<LinkConstraint>& constraint : constraints_) constraint->project();
 }
 
 void Dynamics::findTouchingSolids()

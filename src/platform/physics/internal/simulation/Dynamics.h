@@ -6,6 +6,8 @@
 
 #include <BulletDynamics/ConstraintSolver/btSequentialImpulseConstraintSolver.h>
 
+#include <optional>
+
 namespace Torvane::Simulation {
 
 enum class TouchPhase { enter, stay, exit };
@@ -99,7 +101,8 @@ private:
     btRigidBody ground_{0, nullptr, nullptr};  ///< Stands in for everything that is still.
     Batch looseBodies_;
     Batch jointedBodies_;
-    std::vector<LinkConstraint> constraints_;
+    /// One for each of the step's links, made in place, so that they can be made on several threads at once.
+    std::vector<std::optional<LinkConstraint>> constraints_;
     /// Room for the touches that end by going out of range in one step: a character's limbs and eyes leaving a heap
     /// of loose objects, or a burst of rounds flying off, without a step's examination allocating for them.
     static constexpr size_t endsAtStart = 256;
