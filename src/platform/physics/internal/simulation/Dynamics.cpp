@@ -41,11 +41,6 @@ template <class Visit> void forEachItem(size_t count, const Visit& visit)
                                 });
 }
 
-template <class Visit> void forEachBody(const std::vector<Body*>& bodies, const Visit& visit)
-{
-    forEachItem(bodies.size(), [&](int index) { visit(*bodies[index]); });
-}
-
 /// An island falls asleep when all its bodies have been slower than this for this long.
 constexpr double restingSpeed = 0.07;
 constexpr double restingSpin = 0.14;
@@ -114,21 +109,24 @@ void Dynamics::simulate(const Movers& movers, double step)
 
 void Dynamics::accelerate(const Movers& movers, double step)
 {
-    // A body's forces change only its own velocities, from its own queued pushes, settings and pose.
-    forEachBody(movers.dynamicBodies, [&](Body& body) {
-        if (body.awake) body.accelerate(gravity, step);
-    });
-    solveWheels(movers.wheels, step);
-
-    // A link's rows are worked out from its own link and its two bodies' poses, which nothing writes until the springs;
-    // each range makes only its own links' constraints. The springs push the bodies, and two links may share one, so
-    // they are applied after, in the links' order.
+    // A body's forces change only its own velocities, from its own queued pushes, settings and pose. A link's rows are
+    // worked out from its own link and its two bodies' poses and centres of mass, which neither the forces nor the
+    // wheels change. So each range writes only its own bodies' velocities and its own links' constraints, and reads
+    // nothing that another writes. The wheels and the springs push the bodies, several of them one body, so they
+    // come after, in order.
+    const size_t bodies = movers.dynamicBodies.size();
     constraints_.clear();
     constraints_.resize(movers.links.size());
-    forEachItem(movers.links.size(), [&](int index) {
-        const Link& link = *movers.links[index];
-        constraints_[index].emplace(link, solverBodyOf(link.body), solverBodyOf(link.connected), step);
+    forEachItem(bodies + movers.links.size(), [&](int index) {
+        if (static_cast<size_t>(index) < bodies) {
+            Body& body = *movers.dynamicBodies[index];
+            if (body.awake) body.accelerate(gravity, step);
+            return;
+        }
+        const Link& link = *movers.links[index - bodies];
+        constraints_[index - bodies].emplace(link, solverBodyOf(link.body), solverBodyOf(link.connected), step);
     });
+    solveWheels(movers.wheels, step);
     for (std::optional<LinkConstraint>& constraint : constraints_) {
         const Link& link = constraint->link();
         if (isAwakeDynamic(link.body) || isAwakeDynamic(link.connected)) constraint->applySprings();
@@ -312,7 +310,7 @@ void Dynamics::solve(const Movers& movers, double step)
         }
     }
 
-    solve(looseSolver_, looseBodies_, looseIterations, step);
+    solve(solver_, looseBodies_, looseIterations, step);
     solve(jointedSolver_, jointedBodies_, jointedIterations, step);
 }
 
@@ -342,8 +340,13 @@ void Dynamics::advance(const Movers& movers, double step)
 {
     // A body moves by its own velocities and counts its own time at rest; nothing else is read or written until all
     // have moved.
-    forEachBody(movers.drivenBodies, [&](Body& body) { body.advance(step); });
-    forEachBody(movers.dynamicBodies, [&](Body& body) {
+    const size_t driven = movers.drivenBodies.size();
+    forEachItem(driven + movers.dynamicBodies.size(), [&](int index) {
+        if (static_cast<size_t>(index) < driven) {
+            movers.drivenBodies[index]->advance(step);
+            return;
+        }
+        Body& body = *movers.dynamicBodies[index - driven];
         if (!body.awake) return;
         body.advance(step);
         body.restTime = isResting(body) ? body.restTime + step : 0;

@@ -93,10 +93,11 @@ private:
     Batch& batchOf(Body* first, Body* second);
 
     Broadphase& broadphase_;
-    /// Each batch's islands are set up, turned and finished group by group, each group on a solver of its own, shared
-    /// out among the threads when they are many: the loose batch's many small islands (the living men's bodies, the
-    /// loose objects) and the ragdolls' batch's fewer and larger ones.
-    IslandSolver looseSolver_;
+    /// The loose batch: some hundreds of islands of a few rows each (the living men's bodies, the loose objects), which
+    /// cost more solved by group than in one solver.
+    btSequentialImpulseConstraintSolver solver_;
+    /// The ragdolls' batch: many islands of many rows, each group of them set up, turned and finished on a solver of
+    /// its own, shared out among the threads when they are many.
     IslandSolver jointedSolver_;
     btRigidBody ground_{0, nullptr, nullptr};  ///< Stands in for everything that is still.
     Batch looseBodies_;
