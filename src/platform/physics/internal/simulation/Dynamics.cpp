@@ -29,7 +29,7 @@ int grainFor(size_t count, int alone)
 /// Bodies and links that a step's walk over them holds at least before it is shared out among the worker threads, and
 /// those to a range: a body's forces or movement, or a link's rows, take some tens of nanoseconds, so the fallen of a
 /// crowd of 200, two thousand bodies and links and more, are worth waking the threads for, and a level's few dozen
-/// are not, nor the 50's five or six hundred (slower shared out on a busy host).
+/// are not, nor the 50's, which ran slower shared out on a busy host.
 constexpr int itemsAlone = 1024;
 constexpr int itemsTogether = 128;
 
