@@ -287,5 +287,46 @@ TEST_F(PhysicsQueries, StaticCollidersGiveOutwardTriangles)
     }
 }
 
+TEST_F(PhysicsQueries, ARayThatGrazesAColliderFindsWhatACastAgainstItAloneFinds)
+{
+    // A turned capsule, a sphere and a box, each alone, passed by rays from inside its surface to outside the corners
+    // of its box, from near and from far.
+    const auto capsule = place<CapsuleCollider>({0, 1, 0});
+    capsule->setRadius(0.3f);
+    capsule->transform()->setRotation(Quat::euler(0, 30, 50));
+    const auto sphere = place<SphereCollider>({5, 1, 0});
+    const auto cube = box({-5, 1, 0}, {1, 2, 1});
+    cube->transform()->setRotation(Quat::euler(10, 20, 0));
+    world.step();
+
+    int hits = 0;
+    int misses = 0;
+    const std::vector<Ref<Collider>> colliders{capsule, sphere, cube};
+    for (const Ref<Collider> collider : colliders) {
+        for (const Ref<Collider> other : colliders) other->setEnabled(other == collider);
+        const Vec3 center = collider->bounds().center;
+        const float reach = collider->bounds().extents.length();
+        for (int step = 0; step <= 160; ++step) {
+            for (const float far : {2.0f, 300.0f}) {
+                const Vec3 aside = Vec3(0.2f, 1, 0.1f).normalized() * (reach * (0.3f + step * 0.005f));
+                const Vec3 direction = Vec3(0.001f * step, 0.002f, 1).normalized();
+                const Ray ray{center + aside - direction * far, direction};
+                RaycastHit alone;
+                RaycastHit found;
+                const bool hit = collider->raycast(ray, alone, 2 * far);
+                ASSERT_EQ(Physics::raycast(ray, found, 2 * far, LayerMask::all()), hit) << step << " " << far;
+                ++(hit ? hits : misses);
+                if (!hit) continue;
+                EXPECT_EQ(found.collider, collider);
+                EXPECT_EQ(found.point, alone.point);
+                EXPECT_EQ(found.normal, alone.normal);
+                EXPECT_EQ(found.distance, alone.distance);
+            }
+        }
+    }
+    EXPECT_GT(hits, 100);
+    EXPECT_GT(misses, 100);
+}
+
 }
 }

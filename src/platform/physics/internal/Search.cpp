@@ -22,6 +22,42 @@ struct Finding {
     }
 };
 
+/// How far outside a collider's box a ray may pass and still be cast against it: far more than a cast's arrival
+/// (a millionth of a metre) and the rounding of the box.
+constexpr double boxTolerance = 1e-4;
+
+/// A ray's line, to tell at the cost of a box whether it can hit a collider at all.
+class RayLine {
+public:
+    RayLine(const btVector3& origin, const Path& path) : origin_(origin), path_(path)
+    {
+        for (int axis = 0; axis < 3; ++axis) {
+            inverseDirection_[axis] = path.direction[axis] == 0 ? BT_LARGE_FLOAT : 1 / path.direction[axis];
+        }
+    }
+
+    /// False only when the ray, as far as it now looks, passes outside the collider's box: every point that a cast
+    /// against the shape could stop at lies inside it, so such a cast finds nothing.
+    bool mayHit(const Proxy& proxy) const
+    {
+        const Geometry::Aabb box = proxy.bounds.grown(boxTolerance);
+        const btVector3 toLowSides = (box.min - origin_) * inverseDirection_;
+        const btVector3 toHighSides = (box.max - origin_) * inverseDirection_;
+        double entry = 0;
+        double exit = path_.length;
+        for (int axis = 0; axis < 3; ++axis) {
+            entry = std::max(entry, std::min(toLowSides[axis], toHighSides[axis]));
+            exit = std::min(exit, std::max(toLowSides[axis], toHighSides[axis]));
+        }
+        return entry <= exit;
+    }
+
+private:
+    const btVector3& origin_;
+    const Path& path_;
+    btVector3 inverseDirection_;
+};
+
 /// Enough for a query through a crowded street; more only grows the list once.
 constexpr size_t expectedFindings = 256;
 
@@ -134,8 +170,12 @@ bool Search::nearest(const Probe& probe, Vec3 direction, float maxDistance, Rayc
             if (last->found && last->gap.distance <= path->length) best = {last->found, last->gap};
         } else {
             const double length = path->length;
+            const RayLine line(probe.center(), *path);
             broadphase_.forEachAlong(layerBits(), bounds, *path, [&](const Proxy& proxy) {
-                const auto gap = accepts(proxy) ? probe.cast(*path, proxy.shape) : std::nullopt;
+                // A leaf's box is padded: a ray through a crowd passes through many more of them than of the
+                // colliders' own.
+                const bool due = accepts(proxy) && (!probe.isPoint() || line.mayHit(proxy));
+                const auto gap = due ? probe.cast(*path, proxy.shape) : std::nullopt;
                 if (!gap || (best && *best < Finding{&proxy, *gap})) return;
                 best = {&proxy, *gap};
                 path->length = gap->distance;
@@ -209,8 +249,9 @@ void Search::findAlong(const Probe& probe, const Path& path) const
 {
     const Geometry::Aabb bounds = probe.bounds();
     if (!Probe::isFinite(bounds)) return;
+    const RayLine line(probe.center(), path);
     broadphase_.forEachAlong(layerBits(), bounds, path, [&](const Proxy& proxy) {
-        if (!accepts(proxy)) return;
+        if (!accepts(proxy) || (probe.isPoint() && !line.mayHit(proxy))) return;
         if (const auto gap = probe.cast(path, proxy.shape)) findings.push_back({&proxy, *gap});
     });
 }

@@ -21,7 +21,8 @@ public:
     static bool isFinite(const Geometry::Aabb& box);
     bool isPoint() const { return shape_.isEmpty(); }
     const btVector3& center() const { return shape_.pose.getOrigin(); }
-    Geometry::Aabb bounds() const { return shape_.bounds(); }
+    /// A point's is the point itself, which is what the shape's box of nothing placed there comes to.
+    Geometry::Aabb bounds() const { return isPoint() ? Geometry::Aabb{center(), center()} : shape_.bounds(); }
 
     std::optional<Geometry::Gap> cast(const Geometry::Path& path, const Geometry::Shape& target) const;
     bool overlaps(const Geometry::Shape& target) const;

@@ -199,7 +199,9 @@ private:
             if (nearerEntry == never) return;
             if (fartherEntry != never) {
                 descendAlong(nearer, moving, visit);
-                if (!moving.reaches(farther->volume)) return;
+                // The entry does not depend on the path's length, and it lay within every side's exit and the length
+                // before the visits: the box still reaches the farther half if it enters it within what they left.
+                if (!(fartherEntry <= moving.path.length)) return;
                 nearer = farther;
             }
             node = nearer;
