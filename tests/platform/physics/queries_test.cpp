@@ -290,7 +290,7 @@ TEST_F(PhysicsQueries, StaticCollidersGiveOutwardTriangles)
 TEST_F(PhysicsQueries, ARayThatGrazesAColliderFindsWhatACastAgainstItAloneFinds)
 {
     // A turned capsule, a sphere and a box, each alone, passed by rays from inside its surface to outside the corners
-    // of its box, from near and from far.
+    // of its box, from near and from far, and rays from points inside it and about its surface.
     const auto capsule = place<CapsuleCollider>({0, 1, 0});
     capsule->setRadius(0.3f);
     capsule->transform()->setRotation(Quat::euler(0, 30, 50));
@@ -306,22 +306,28 @@ TEST_F(PhysicsQueries, ARayThatGrazesAColliderFindsWhatACastAgainstItAloneFinds)
         for (const Ref<Collider> other : colliders) other->setEnabled(other == collider);
         const Vec3 center = collider->bounds().center;
         const float reach = collider->bounds().extents.length();
+        std::vector<Ray> rays;
         for (int step = 0; step <= 160; ++step) {
-            for (const float far : {2.0f, 300.0f}) {
-                const Vec3 aside = Vec3(0.2f, 1, 0.1f).normalized() * (reach * (0.3f + step * 0.005f));
-                const Vec3 direction = Vec3(0.001f * step, 0.002f, 1).normalized();
-                const Ray ray{center + aside - direction * far, direction};
-                RaycastHit alone;
-                RaycastHit found;
-                const bool hit = collider->raycast(ray, alone, 2 * far);
-                ASSERT_EQ(Physics::raycast(ray, found, 2 * far, LayerMask::all()), hit) << step << " " << far;
-                ++(hit ? hits : misses);
-                if (!hit) continue;
-                EXPECT_EQ(found.collider, collider);
-                EXPECT_EQ(found.point, alone.point);
-                EXPECT_EQ(found.normal, alone.normal);
-                EXPECT_EQ(found.distance, alone.distance);
-            }
+            const Vec3 aside = Vec3(0.2f, 1, 0.1f).normalized() * (reach * (0.3f + step * 0.005f));
+            const Vec3 direction = Vec3(0.001f * step, 0.002f, 1).normalized();
+            for (const float far : {0.0f, 2.0f, 300.0f}) rays.push_back({center + aside - direction * far, direction});
+            // Towards the middle from a point inside, on the surface or outside.
+            const Vec3 towards = Vec3(0.3f, -0.2f, 1).normalized();
+            rays.push_back({center - towards * (reach * step * 0.008f), towards});
+        }
+        for (size_t index = 0; index < rays.size(); ++index) {
+            const Ray& ray = rays[index];
+            const float length = 2 * Vec3::distance(ray.origin, center) + 5;
+            RaycastHit alone;
+            RaycastHit found;
+            const bool hit = collider->raycast(ray, alone, length);
+            ASSERT_EQ(Physics::raycast(ray, found, length, LayerMask::all()), hit) << index;
+            ++(hit ? hits : misses);
+            if (!hit) continue;
+            EXPECT_EQ(found.collider, collider);
+            EXPECT_EQ(found.point, alone.point);
+            EXPECT_EQ(found.normal, alone.normal);
+            EXPECT_EQ(found.distance, alone.distance);
         }
     }
     EXPECT_GT(hits, 100);

@@ -52,11 +52,44 @@ public:
         return entry <= exit;
     }
 
+    const btVector3& origin() const { return origin_; }
+
 private:
     const btVector3& origin_;
     const Path& path_;
     btVector3 inverseDirection_;
 };
+
+/// How deep inside a sphere or capsule a ray must start to be known to start inside it, which is far more than the
+/// rounding of a distance between points.
+constexpr double depthTolerance = 1e-3;
+
+/// Whether a point lies inside a sphere or capsule, deeper than `depthTolerance`: a ray from it skips the shape, and a
+/// cast need not say so. False for any other shape.
+bool startsInside(const btVector3& point, const Geometry::Shape& shape)
+{
+    double radius = 0;
+    btVector3 offset = point - shape.pose.getOrigin();
+    if (const btSphereShape* sphere = shape.sphere()) {
+        radius = sphere->getRadius();
+    } else if (const btCapsuleShape* capsule = shape.capsule()) {
+        radius = capsule->getRadius();
+        const btVector3 axis = shape.pose.getBasis().getColumn(1);
+        const double halfHeight = capsule->getHalfHeight();
+        offset -= axis * std::clamp<double>(offset.dot(axis), -halfHeight, halfHeight);
+    } else {
+        return false;
+    }
+    const double depth = radius - depthTolerance;
+    return depth > 0 && offset.length2() < depth * depth;
+}
+
+/// Whether a ray can find the collider: a leaf's box is padded, so that a ray through a crowd passes through many more
+/// of them than of the colliders' own, and a man's line of sight starts inside his own body.
+bool mayFind(const RayLine& line, const Proxy& proxy)
+{
+    return line.mayHit(proxy) && !startsInside(line.origin(), proxy.shape);
+}
 
 /// Enough for a query through a crowded street; more only grows the list once.
 constexpr size_t expectedFindings = 256;
@@ -172,9 +205,7 @@ bool Search::nearest(const Probe& probe, Vec3 direction, float maxDistance, Rayc
             const double length = path->length;
             const RayLine line(probe.center(), *path);
             broadphase_.forEachAlong(layerBits(), bounds, *path, [&](const Proxy& proxy) {
-                // A leaf's box is padded: a ray through a crowd passes through many more of them than of the
-                // colliders' own.
-                const bool due = accepts(proxy) && (!probe.isPoint() || line.mayHit(proxy));
+                const bool due = accepts(proxy) && (!probe.isPoint() || mayFind(line, proxy));
                 const auto gap = due ? probe.cast(*path, proxy.shape) : std::nullopt;
                 if (!gap || (best && *best < Finding{&proxy, *gap})) return;
                 best = {&proxy, *gap};
@@ -251,7 +282,7 @@ void Search::findAlong(const Probe& probe, const Path& path) const
     if (!Probe::isFinite(bounds)) return;
     const RayLine line(probe.center(), path);
     broadphase_.forEachAlong(layerBits(), bounds, path, [&](const Proxy& proxy) {
-        if (!accepts(proxy) || (probe.isPoint() && !line.mayHit(proxy))) return;
+        if (!accepts(proxy) || (probe.isPoint() && !mayFind(line, proxy))) return;
         if (const auto gap = probe.cast(path, proxy.shape)) findings.push_back({&proxy, *gap});
     });
 }
