@@ -20,6 +20,9 @@ constexpr size_t collidersAhead = 6;
 constexpr size_t objectsAhead = 4;
 constexpr size_t proxiesAhead = 2;
 
+/// How far ahead of its turn a moved body's transform and simulated pose are asked for, as the transforms are written.
+constexpr size_t movedAhead = 4;
+
 }
 
 PhysicsWorld::PhysicsWorld()
@@ -163,12 +166,22 @@ void PhysicsWorld::writeTransforms()
 {
     movedBodies_.clear();
     for (Rigidbody* body : bodies_) {
-        if (body->body().isMoving()) movedBodies_.push_back({body->transform()->depth(), body});
+        if (!body->body().isMoving()) continue;
+        const Transform& place = *body->transform();
+        movedBodies_.push_back({place.depth(), body, &place});
     }
     std::sort(movedBodies_.begin(), movedBodies_.end(),
               [](const MovedBody& a, const MovedBody& b) { return a.depth < b.depth; });
 
-    for (const MovedBody& moved : movedBodies_) {
+    // Parents first leaves them in no order in memory, and the step wrote each body's pose on whichever thread solved
+    // its island.
+    for (size_t index = 0, count = movedBodies_.size(); index < count; ++index) {
+        if (index + movedAhead < count) {
+            const MovedBody& ahead = movedBodies_[index + movedAhead];
+            prefetchObject(ahead.transform);
+            prefetchLines(&ahead.body->body_->solverBody().getWorldTransform(), sizeof(btTransform));
+        }
+        const MovedBody& moved = movedBodies_[index];
         moved.body->writeTransform();
         moved.body->rememberTransform();
     }

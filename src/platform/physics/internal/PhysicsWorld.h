@@ -68,6 +68,7 @@ private:
     struct MovedBody {
         int depth = 0;
         Rigidbody* body = nullptr;
+        const Transform* transform = nullptr;  ///< Its own, which its write reads and writes.
     };
 
     void gatherBodies(float step);
