@@ -160,6 +160,48 @@ TEST_F(PhysicsContacts, AStayIsHeardAnewAfterEachChangeOnItsOwnOrItsBodysObjectA
     EXPECT_GT(versionOf(otherBody), bodyVersion);
 }
 
+/// When an overlap ends, gives another object an ear for the stays of its own overlaps.
+class EarGiver : public Component {
+public:
+    Ref<SceneObject> listener;
+    Ref<StayCounter> given;
+
+protected:
+    void onTriggerExit(Ref<Collider>) override
+    {
+        if (!given) given = listener->addComponent<StayCounter>();
+    }
+};
+
+// A stay that nobody heard as the step began is heard in that step's report once a callback before it gives it a
+// listener: the exits of what went out of range come first, and here one of them gives the ear.
+TEST_F(PhysicsContacts, AStayNobodyHeardAsTheStepBeganIsHeardOnceACallbackOfThatReportGivesItAListener)
+{
+    const auto zone = place<SphereCollider>(Vec3::zero);
+    zone->setTrigger(true);
+    const auto body = world.add<Rigidbody>();
+    body->setKinematic(true);
+    const auto limb = place<SphereCollider>({0, 0.5f, 0}, body->transform());
+    limb->setTrigger(true);
+
+    const auto leaving = world.add<Rigidbody>();
+    leaving->setKinematic(true);
+    const auto leaver = place<SphereCollider>({10, 0, 0}, leaving->transform());
+    leaver->setTrigger(true);
+    place<SphereCollider>({10, 0.5f, 0})->setTrigger(true);
+    const auto giver = leaving->object()->addComponent<EarGiver>();
+    giver->listener = body->object();
+    world.step(3);
+    ASSERT_FALSE(giver->given);
+
+    leaving->transform()->setPosition({40, 0, 0});
+    world.step();
+    ASSERT_TRUE(giver->given);
+    EXPECT_EQ(giver->given->stays, 1);
+    world.step(2);
+    EXPECT_EQ(giver->given->stays, 3);
+}
+
 /// Hears only that a touch goes on.
 class TouchStayCounter : public Component {
 public:

@@ -115,6 +115,7 @@ void PhysicsWorld::simulate(float step)
     gatherBodies(step);
     gatherWheels();
 
+    reporter_.prepareStep(dynamics_);
     dynamics_.simulate(movers_, step);
     writeTransforms();
     reporter_.reportTouches(dynamics_);

@@ -69,6 +69,25 @@ bool isHeardAsSolid(const Collider& own, Callback callback)
 /// Which stays the question is about: those of triggers or those of solids.
 enum class Stays { ofTriggers, ofSolids };
 
+/// Whether what the collider last found of who hears its stays still stands: nothing has changed on its object or its
+/// body's since. Reads plain data alone.
+bool answerStands(const Simulation::Proxy& proxy, const Hierarchy& hierarchy, std::uint64_t checked)
+{
+    // The two objects' slots are shared by both questions; a change of body is a change of the collider's object, so
+    // slots that the other question took anew come with a version later than this question's check.
+    return checked != 0 && hierarchy.audienceVersion(proxy.heardObjectSlot) <= checked &&
+           hierarchy.audienceVersion(proxy.heardBodyObjectSlot) <= checked;
+}
+
+/// Whether a stay about the collider is known to reach nobody, as the step's examination asks of each pair that goes
+/// on touching, on the worker threads: while the step runs, nothing changes who hears.
+bool isKnownUnheard(const Simulation::Proxy& proxy, bool solid, const void* context)
+{
+    const auto& hierarchy = *static_cast<const Hierarchy*>(context);
+    const bool heard = solid ? proxy.collisionStaysHeard : proxy.staysHeard;
+    return !heard && answerStands(proxy, hierarchy, solid ? proxy.collisionStaysHeardCheck : proxy.staysHeardCheck);
+}
+
 /// Finds out again who hears a stay about the collider. Kept out of the check below, which runs for every overlap and
 /// touch of every step, so that the check stays a compare of two numbers.
 [[gnu::noinline]] void hearStaysAgain(Simulation::Proxy& proxy, const Hierarchy& hierarchy, std::uint64_t version,
@@ -78,10 +97,7 @@ enum class Stays { ofTriggers, ofSolids };
     std::uint64_t& checked = solid ? proxy.collisionStaysHeardCheck : proxy.staysHeardCheck;
     // Who hears depends on the collider's object, its body's object and their components alone, and in a fight
     // objects are made and destroyed somewhere every frame: unless one of those two has changed, the answer stands.
-    // The two objects' slots are shared by both questions; a change of body is a change of the collider's object, so
-    // slots that the other question took anew come with a version later than this question's check.
-    if (checked != 0 && hierarchy.audienceVersion(proxy.heardObjectSlot) <= checked &&
-        hierarchy.audienceVersion(proxy.heardBodyObjectSlot) <= checked) {
+    if (answerStands(proxy, hierarchy, checked)) {
         checked = version;
         return;
     }
@@ -115,21 +131,34 @@ TouchReporter::TouchReporter()
     collision_.contacts.reserve(MANIFOLD_CACHE_SIZE);
 }
 
+void TouchReporter::prepareStep(Simulation::Dynamics& dynamics)
+{
+    const Hierarchy& hierarchy = runtime().hierarchy;
+    dynamics.setStayAudience({.isKnownUnheard = &isKnownUnheard, .context = &hierarchy});
+    audienceBeforeStep_ = hierarchy.audienceVersion();
+}
+
 void TouchReporter::reportTouches(const Simulation::Dynamics& dynamics)
 {
     const Hierarchy& hierarchy = runtime().hierarchy;
-    dynamics.forEachTouch([&](const Touch& touch) {
-        // Most overlaps and touches go on for many steps with nobody to hear that they do: a body of the fallen
-        // lying on the ground, or on another. A callback may change who hears, so the version is read again for each.
-        if (touch.phase == TouchPhase::stay) {
-            const std::uint64_t version = hierarchy.audienceVersion();
-            const Stays stays = touch.contact ? Stays::ofSolids : Stays::ofTriggers;
-            if (!staysHeard(*touch.firstProxy, hierarchy, version, stays) &&
-                !staysHeard(*touch.secondProxy, hierarchy, version, stays))
-                return;
-        }
-        report(touch);
-    });
+    // The stays that the step found nobody to hear, most of those in a fight, are passed over unread until something
+    // changes who hears: a callback of this report may.
+    const auto quietHolds = [&] { return hierarchy.audienceVersion() == audienceBeforeStep_; };
+    dynamics.forEachTouch(
+        [&](const Touch& touch) {
+            // Most overlaps and touches go on for many steps with nobody to hear that they do: a body of the fallen
+            // lying on the ground, or on another. A callback may change who hears, so the version is read again for
+            // each.
+            if (touch.phase == TouchPhase::stay) {
+                const std::uint64_t version = hierarchy.audienceVersion();
+                const Stays stays = touch.contact ? Stays::ofSolids : Stays::ofTriggers;
+                if (!staysHeard(*touch.firstProxy, hierarchy, version, stays) &&
+                    !staysHeard(*touch.secondProxy, hierarchy, version, stays))
+                    return;
+            }
+            report(touch);
+        },
+        quietHolds);
 }
 
 void TouchReporter::report(const Touch& touch)

@@ -9,6 +9,8 @@ class TouchReporter {
 public:
     TouchReporter();
 
+    /// Before each step: lets the step find out which of the touches that go on nobody hears.
+    void prepareStep(Simulation::Dynamics& dynamics);
     /// Reports what touched in the last step, in the order that `forEachTouch` gives.
     void reportTouches(const Simulation::Dynamics& dynamics);
 
@@ -20,6 +22,7 @@ private:
     void describe(const Simulation::Touch& touch, Side side);
 
     Collision collision_;  ///< Refilled for each callback, so that its list keeps its memory.
+    std::uint64_t audienceBeforeStep_ = 0;  ///< The scene's count of changes to who hears, as the last step began.
 };
 
 }

@@ -150,6 +150,8 @@ void Dynamics::examinePairs(double step)
     // same colliders, bodies and velocities, and one that is not is left to the walk. Each call writes its own pair and
     // contact alone, and reads only the colliders and bodies, which nothing writes before the walk; what it finds of a
     // pair's contacts is its own, whereas the exits, the drops and the wakes, whose order counts, are left to the walk.
+    // Whether a stay of the pair reaches anyone is read from what the report of touches keeps in the colliders and from
+    // the scene's counts of changes to who hears, which nothing writes while the step runs.
     broadphase_.examineAhead(grainFor(broadphase_.pairs().size(), pairsExaminedAlone), [&](Pair& pair) {
         if (!broadphase_.isCurrent(pair)) return;
         if (pair.contact) {
@@ -162,6 +164,8 @@ void Dynamics::examinePairs(double step)
             pair.wasTouching = pair.touching;
             examineTrigger(pair);
         }
+        // A solid pair's touching is told after the solver, so its stay is looked at whenever it touched before.
+        pair.quietStay = pair.wasTouching && (pair.contact || pair.touching) && isQuietStay(pair);
         pair.examinedAhead = true;
     });
 
@@ -170,6 +174,7 @@ void Dynamics::examinePairs(double step)
             pair.examinedAhead = false;
             if (pair.wakesBodies) wakeBodies(pair);
         } else {
+            pair.quietStay = false;
             pair.wasTouching = pair.touching;
             if (!broadphase_.isCurrent(pair)) {
                 if (pair.touching) goneOutOfRange_.push_back(touchOf(pair, TouchPhase::exit));
@@ -208,6 +213,14 @@ void Dynamics::examineTrigger(Pair& pair)
     pair.touching =
         capsule ? Geometry::sphereOverlapsCapsule(trigger.centerPoint(), trigger.sphereRadius, *capsule, other.pose)
                 : other.overlaps(trigger.shape.convex());
+}
+
+bool Dynamics::isQuietStay(const Pair& pair) const
+{
+    const StayAudience& audience = stayAudience_;
+    const bool solid = pair.contact != nullptr;
+    return audience.isKnownUnheard && audience.isKnownUnheard(*pair.first, solid, audience.context) &&
+           audience.isKnownUnheard(*pair.second, solid, audience.context);
 }
 
 bool Dynamics::isDisturbed(const Pair& pair) const

@@ -45,16 +45,29 @@ public:
 
     explicit Dynamics(Broadphase& broadphase) : broadphase_(broadphase) { goneOutOfRange_.reserve(endsAtStart); }
 
+    /// Tells from plain data alone, for a collider, whether a stay about it is known to reach nobody: a trigger stay,
+    /// or for `solid` a collision stay. False when it is not known. Called on the worker threads, while the step runs
+    /// and nothing changes who hears.
+    struct StayAudience {
+        bool (*isKnownUnheard)(const Proxy& proxy, bool solid, const void* context) = nullptr;
+        const void* context = nullptr;
+    };
+
     void simulate(const Movers& movers, double step);
+    /// Who may hear of the touches that go on, for the steps from now on.
+    void setStayAudience(const StayAudience& audience) { stayAudience_ = audience; }
 
     /// Calls `visit(const Touch&)` for what touched in the last step: first the pairs that went out of range, then the
     /// others, each in the order the pairs were found. Pairs that the visitor drops are still visited, as they were.
-    template <class Visit> void forEachTouch(Visit visit) const
+    /// A stay that reached nobody as far as was known when the step began (`Pair::quietStay`) is passed over unread
+    /// while `quietHolds()` says that nothing has changed who hears since then.
+    template <class Visit, class QuietHolds> void forEachTouch(Visit visit, QuietHolds quietHolds) const
     {
         for (const Touch& touch : goneOutOfRange_) visit(touch);
         for (const Pair& pair : broadphase_.pairs()) {
             if (pair.state == Pair::State::gone) continue;
             if (pair.touching) {
+                if (pair.wasTouching && pair.quietStay && quietHolds()) continue;
                 visit(touchOf(pair, pair.wasTouching ? TouchPhase::stay : TouchPhase::enter));
             } else if (pair.wasTouching) {
                 visit(touchOf(pair, TouchPhase::exit));
@@ -73,6 +86,8 @@ private:
     void accelerate(const Movers& movers, double step);
     void examinePairs(double step);
     void examineTrigger(Pair& pair);
+    /// Whether a stay of the pair, examined ahead, is known to reach nobody on either side.
+    bool isQuietStay(const Pair& pair) const;
     void examineContact(Pair& pair, double step);
     /// Whether a still collider moved into the pair, or it is new, so that its bodies may have to wake.
     bool isDisturbed(const Pair& pair) const;
@@ -108,6 +123,7 @@ private:
     /// of loose objects, or a burst of rounds flying off, without a step's examination allocating for them.
     static constexpr size_t endsAtStart = 256;
     std::vector<Touch> goneOutOfRange_;  ///< Those that touched before.
+    StayAudience stayAudience_;
 };
 
 }
