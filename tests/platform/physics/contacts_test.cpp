@@ -247,6 +247,38 @@ TEST_F(PhysicsContacts, ATouchThatGoesOnIsHeardByItsBodysObjectAsItIsAfterEachCh
     EXPECT_EQ(otherHears->stays, 3);
 }
 
+// Colliders that move into reach of one another in one step, each seeking its pairs, and one that moves on within
+// reach of those it met before, are paired once each: every overlap begins once, and none begins again.
+TEST_F(PhysicsContacts, ColliderSeekingPairsTogetherOrAgainMeetEachOtherOnce)
+{
+    List<Ref<SphereCollider>> movers;
+    List<Ref<ContactRecorder>> recorders;
+    for (int index = 0; index < 4; ++index) {
+        const auto sphere = place<SphereCollider>({10.0f * index, 20, 0});
+        sphere->setTrigger(true);
+        addBody(sphere)->setKinematic(true);
+        movers.add(sphere);
+        recorders.add(record(sphere));
+    }
+    const auto still = place<SphereCollider>(Vec3::zero);
+    still->setTrigger(true);
+    recorders.add(record(still));
+    world.step();
+
+    for (int index = 0; index < movers.size(); ++index) movers[index]->transform()->setPosition({0.1f * index, 0, 0});
+    world.step();
+    for (const auto recorder : recorders) EXPECT_EQ(recorder->triggerEnters, 4);
+
+    // Beyond its padding, yet within reach of all the others.
+    movers[0]->transform()->setPosition({-0.6f, 0, 0});
+    world.step(2);
+    for (const auto recorder : recorders) {
+        EXPECT_EQ(recorder->triggerEnters, 4);
+        EXPECT_EQ(recorder->triggerExits, 0);
+    }
+    EXPECT_EQ(recorders[0]->triggerStays, 2 * 4);
+}
+
 TEST_F(PhysicsContacts, SwitchingOffAndOnReportsEveryOverlapAgainButResizingDoesNot)
 {
     const auto fist = place<SphereCollider>(Vec3::zero);

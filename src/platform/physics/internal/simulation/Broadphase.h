@@ -310,6 +310,8 @@ private:
     /// What each range of the seekers found that may meet them, in the order of their search; kept with their room.
     std::vector<std::vector<Proxy*>> found_;
     std::vector<std::uint32_t> foundEnds_;  ///< For each seeker, where what it found ends in its range's list.
+    std::vector<std::vector<const Proxy*>>
+        partners_;  ///< The partners of a range's seeker, sorted; kept with their room.
     std::vector<Pair> pairs_;
     size_t gaps_ = 0;  ///< Gone pairs among them.
     std::vector<Pair*> solidPairs_;
