@@ -29,6 +29,23 @@ protected:
         world.step();
         return allocations.count();
     }
+
+    /// A trigger at the origin and a kinematic body whose trigger limb overlaps it.
+    struct ZoneAndLimb {
+        Ref<SphereCollider> zone;
+        Ref<Rigidbody> body;
+        Ref<SphereCollider> limb;
+    };
+    ZoneAndLimb zoneAndLimb()
+    {
+        const auto zone = place<SphereCollider>(Vec3::zero);
+        zone->setTrigger(true);
+        const auto body = world.add<Rigidbody>();
+        body->setKinematic(true);
+        const auto limb = place<SphereCollider>({0, 0.5f, 0}, body->transform());
+        limb->setTrigger(true);
+        return {zone, body, limb};
+    }
 };
 
 TEST_F(PhysicsContacts, TriggersReportToBothSidesAndTheirBodies)
@@ -66,12 +83,7 @@ protected:
 // a trigger.
 TEST_F(PhysicsContacts, AnOverlapThatGoesOnIsHeardByWhoeverListensAlone)
 {
-    const auto zone = place<SphereCollider>(Vec3::zero);
-    zone->setTrigger(true);
-    const auto body = world.add<Rigidbody>();
-    body->setKinematic(true);
-    const auto limb = place<SphereCollider>({0, 0.5f, 0}, body->transform());
-    limb->setTrigger(true);
+    const auto [zone, body, limb] = zoneAndLimb();
     const auto bodyHears = body->object()->addComponent<StayCounter>();
     world.step(3);
     EXPECT_EQ(bodyHears->stays, 2);
@@ -177,12 +189,7 @@ protected:
 // listener: the exits of what went out of range come first, and here one of them gives the ear.
 TEST_F(PhysicsContacts, AStayNobodyHeardAsTheStepBeganIsHeardOnceACallbackOfThatReportGivesItAListener)
 {
-    const auto zone = place<SphereCollider>(Vec3::zero);
-    zone->setTrigger(true);
-    const auto body = world.add<Rigidbody>();
-    body->setKinematic(true);
-    const auto limb = place<SphereCollider>({0, 0.5f, 0}, body->transform());
-    limb->setTrigger(true);
+    const auto body = zoneAndLimb().body;
 
     const auto leaving = world.add<Rigidbody>();
     leaving->setKinematic(true);
