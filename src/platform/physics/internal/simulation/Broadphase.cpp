@@ -107,6 +107,8 @@ Broadphase::Broadphase()
     layerMatrix_.fill(~0u);
     for (int layer = 0; layer < layerCount; ++layer) queriedAs_[layer] = static_cast<std::uint8_t>(layer);
     pairs_.reserve(pairRoomAtStart);
+    unfinished_.resize(1);
+    unfinished_[0].reserve(pairRoomAtStart);
     found_.resize(seekerRanges);
     partners_.resize(seekerRanges);
     for (std::vector<const Proxy*>& partners : partners_) partners.reserve(partnersRoomInEachRange);

@@ -66,19 +66,18 @@ public:
     void drop(Pair& pair);
 
     /// Calls `examine(Pair&)` for each live pair, in the order they were found; the pairs that were dropped before, or
-    /// that `examine` drops, are let go. Only the step's examination of the pairs calls it.
+    /// that `examine` drops, are let go. Only the step's examination of the pairs calls it. After `examineAhead`, the
+    /// pairs that it finished are passed over unread.
     template <class Examine> void examinePairs(Examine examine)
     {
-        for (size_t index = 0, count = pairs_.size(); index < count; ++index) {
+        const auto walk = [&](size_t index, const Pair* ahead) {
             // Its colliders lie anywhere in memory, so they are asked for a few pairs ahead, unless the pair was
             // examined ahead already.
-            if (index + pairsAhead < count && !pairs_[index + pairsAhead].examinedAhead) {
-                pairs_[index + pairsAhead].prefetchSides(Pair::examinedBytes);
-            }
+            if (ahead && !ahead->examinedAhead) ahead->prefetchSides(Pair::examinedBytes);
             Pair& pair = pairs_[index];
             if (pair.state == Pair::State::gone) {
                 if (pair.contact) spareContacts_.push_back(std::move(pair.contact));
-                continue;
+                return;
             }
             if (pair.isLive()) examine(pair);
             pair.meetingChanged = false;
@@ -86,6 +85,19 @@ public:
                 // Its contact may still be reported in this step.
                 pair.state = Pair::State::gone;
                 ++gaps_;
+            }
+        };
+        if (unfinishedRanges_ > 0) {
+            for (size_t range = 0; range < unfinishedRanges_; ++range) {
+                const std::vector<std::uint32_t>& unfinished = unfinished_[range];
+                for (size_t at = 0, count = unfinished.size(); at < count; ++at) {
+                    walk(unfinished[at], at + pairsAhead < count ? &pairs_[unfinished[at + pairsAhead]] : nullptr);
+                }
+            }
+            unfinishedRanges_ = 0;
+        } else {
+            for (size_t index = 0, count = pairs_.size(); index < count; ++index) {
+                walk(index, index + pairsAhead < count ? &pairs_[index + pairsAhead] : nullptr);
             }
         }
         meetingChangedForAll_ = false;
@@ -96,16 +108,30 @@ public:
 
     /// Calls `look(Pair&)` for each live pair, before `examinePairs`, in ranges of `grain` pairs shared out among the
     /// worker threads. `look` may write only the pair it is given and its contact, and read only what no other call
-    /// writes.
+    /// writes. It returns whether it did all that `examine` would have done with the pair, so that `examinePairs`
+    /// passes over it: each range lists, in order, the pairs that it leaves to that walk.
     template <class Look> void examineAhead(int grain, const Look& look)
     {
-        Workers::shared().forRanges(static_cast<int>(pairs_.size()), grain, [&](int begin, int end) {
+        const int count = static_cast<int>(pairs_.size());
+        unfinishedRanges_ = count == 0 ? 0 : static_cast<size_t>((count + grain - 1) / grain);
+        // The lists have room for as many pairs as the broadphase has, so that they grow only with it, or once when the
+        // pairs first come to be shared out.
+        const size_t room = pairs_.capacity();
+        if (unfinished_.size() < (room + grain - 1) / grain) unfinished_.resize((room + grain - 1) / grain);
+        Workers::shared().forRanges(count, grain, [&](int begin, int end) {
+            std::vector<std::uint32_t>& unfinished = unfinished_[begin / grain];
+            unfinished.clear();
+            unfinished.reserve(std::min(static_cast<size_t>(grain), room - begin));
             for (int index = begin; index < end; ++index) {
                 if (index + static_cast<int>(pairsAhead) < end) {
                     pairs_[index + pairsAhead].prefetchSides(Pair::examinedBytes);
                 }
                 Pair& pair = pairs_[index];
-                if (pair.isLive()) look(pair);
+                if (pair.isLive() && look(pair)) {
+                    pair.meetingChanged = false;
+                } else {
+                    unfinished.push_back(static_cast<std::uint32_t>(index));
+                }
             }
         });
     }
@@ -310,8 +336,11 @@ private:
     /// What each range of the seekers found that may meet them, in the order of their search; kept with their room.
     std::vector<std::vector<Proxy*>> found_;
     std::vector<std::uint32_t> foundEnds_;  ///< For each seeker, where what it found ends in its range's list.
-    std::vector<std::vector<const Proxy*>>
-        partners_;  ///< The partners of a range's seeker, sorted; kept with their room.
+    /// For each range of the seekers, the partners of the one searching, sorted; kept with their room.
+    std::vector<std::vector<const Proxy*>> partners_;
+    /// For each range of `examineAhead`, the pairs that it left to `examinePairs`; kept with their room.
+    std::vector<std::vector<std::uint32_t>> unfinished_;
+    size_t unfinishedRanges_ = 0;  ///< Of the last `examineAhead`, until `examinePairs` has walked them.
     std::vector<Pair> pairs_;
     size_t gaps_ = 0;  ///< Gone pairs among them.
     std::vector<Pair*> solidPairs_;

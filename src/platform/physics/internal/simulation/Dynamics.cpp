@@ -152,27 +152,35 @@ void Dynamics::examinePairs(double step)
     // pair's contacts is its own, whereas the exits, the drops and the wakes, whose order counts, are left to the walk.
     // Whether a stay of the pair reaches anyone is read from what the report of touches keeps in the colliders and from
     // the scene's counts of changes to who hears, which nothing writes while the step runs.
+    // A pair with no bodies to wake is finished here, and the walk passes over it.
     broadphase_.examineAhead(grainFor(broadphase_.pairs().size(), pairsExaminedAlone), [&](Pair& pair) {
-        if (!broadphase_.isCurrent(pair)) return;
+        if (!broadphase_.isCurrent(pair)) return false;
+        bool wakes = false;
         if (pair.contact) {
             const bool disturbed = isDisturbed(pair);
-            if (!disturbed && !pair.first->isMoving() && !pair.second->isMoving()) return;
+            if (!disturbed && !pair.first->isMoving() && !pair.second->isMoving()) return false;
             pair.wasTouching = pair.touching;
             pair.examined = true;
-            pair.wakesBodies = lookForContacts(pair, disturbed, step);
+            wakes = lookForContacts(pair, disturbed, step);
         } else {
             pair.wasTouching = pair.touching;
             examineTrigger(pair);
         }
         // A solid pair's touching is told after the solver, so its stay is looked at whenever it touched before.
         pair.quietStay = pair.wasTouching && (pair.contact || pair.touching) && isQuietStay(pair);
-        pair.examinedAhead = true;
+        if (wakes) {
+            pair.examinedAhead = true;
+            return false;
+        }
+        pair.fresh = false;
+        return true;
     });
 
     broadphase_.examinePairs([&](Pair& pair) {
         if (pair.examinedAhead) {
+            // Its bodies are woken in the order of the pairs.
             pair.examinedAhead = false;
-            if (pair.wakesBodies) wakeBodies(pair);
+            wakeBodies(pair);
         } else {
             pair.quietStay = false;
             pair.wasTouching = pair.touching;

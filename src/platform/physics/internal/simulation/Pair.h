@@ -49,11 +49,9 @@ struct Pair {
     // A slot counts up to 2^24 pairs of one collider, which has one pair at most with each other collider; as many
     // colliders would take over 10 GB.
     std::uint32_t firstSlot : slotBits = 0;  ///< Where it is listed among the pairs of the first.
-    /// Examined ahead of the step's walk of the pairs in order, which then has only the wakes left to do. (These three
-    /// fill the first slot's word.)
+    /// Examined ahead of the step's walk of the pairs in order, which then has only the wakes of its bodies left to do.
+    /// (These two fill the first slot's word.)
     bool examinedAhead : 1 = false;
-    /// Of a solid pair examined ahead: its bodies are to be woken when the walk comes to it.
-    bool wakesBodies : 1 = false;
     /// Examined ahead, it went on touching, and a stay about it reached nobody on either side as far as was known when
     /// the step began (`Dynamics::StayAudience`), so that the report may pass over it without reading its colliders.
     bool quietStay : 1 = false;
