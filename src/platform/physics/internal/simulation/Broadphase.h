@@ -123,8 +123,9 @@ public:
             unfinished.clear();
             unfinished.reserve(std::min(static_cast<size_t>(grain), room - begin));
             for (int index = begin; index < end; ++index) {
+                // With the line that tells who hears a stay about each side, which a pair that touched before reads.
                 if (index + static_cast<int>(pairsAhead) < end) {
-                    pairs_[index + pairsAhead].prefetchSides(Pair::examinedBytes);
+                    pairs_[index + pairsAhead].prefetchSides(Pair::examinedBytes + 64);
                 }
                 Pair& pair = pairs_[index];
                 if (pair.isLive() && look(pair)) {
