@@ -36,8 +36,6 @@ constexpr int seekerRanges = 32;
 /// some tens each.
 constexpr int foundRoomAtStart = 4096;
 constexpr int foundRoomInEachRange = 1024;
-/// Room for a seeker's partners, sorted for the search: a view sphere in a crowd has some hundreds.
-constexpr int partnersRoomInEachRange = 1024;
 
 /// Contact candidates that a pair has room for before it allocates.
 constexpr size_t candidateRoom = 8;
@@ -110,8 +108,6 @@ Broadphase::Broadphase()
     unfinished_.resize(1);
     unfinished_[0].reserve(pairRoomAtStart);
     found_.resize(seekerRanges);
-    partners_.resize(seekerRanges);
-    for (std::vector<const Proxy*>& partners : partners_) partners.reserve(partnersRoomInEachRange);
     for (size_t range = 0; range < found_.size(); ++range) {
         found_[range].reserve(range == 0 ? foundRoomAtStart : foundRoomInEachRange);
     }
@@ -297,24 +293,17 @@ void Broadphase::findNewPairs()
     // its own; the trees, the colliders and what they may meet are only read until all have searched. Then the pairs
     // are added here in the order of the seekers and of what each found, as a search that added them at once would.
     // However many seek, the ranges are few enough to have their lists made up front.
-    // What is the seeker's partner already is left out there, by its list of pairs, which nothing changes until all
-    // have searched: a view sphere moving among the men finds mostly those it overlapped already.
     const int seekers = static_cast<int>(seekers_.size());
     const int grain = seekers <= seekersAlone ? std::max(seekers, 1)
                                               : std::max(seekersTogether, (seekers + seekerRanges - 1) / seekerRanges);
     if (foundEnds_.size() < seekers_.capacity()) foundEnds_.resize(seekers_.capacity());
     Workers::shared().forRanges(seekers, grain, [&](int begin, int end) {
         std::vector<Proxy*>& found = found_[begin / grain];
-        std::vector<const Proxy*>& partners = partners_[begin / grain];
         found.clear();
         for (int index = begin; index < end; ++index) {
             Proxy& seeker = *seekers_[index];
-            partners.clear();
-            for (const PairEntry& entry : seeker.pairs) partners.push_back(entry.partner);
-            std::sort(partners.begin(), partners.end());
             const auto consider = [&](Proxy& other) {
-                if (canMeet(seeker, other) && !std::binary_search(partners.begin(), partners.end(), &other))
-                    found.push_back(&other);
+                if (canMeet(seeker, other)) found.push_back(&other);
             };
             const btDbvtVolume& region = seeker.box;
             const auto touches = [&](const btDbvtVolume& volume) { return Intersect(volume, region); };
@@ -331,23 +320,22 @@ void Broadphase::findNewPairs()
         }
     });
 
-    // Finding is mutual: a seeker finds another exactly when that one, seeking too, finds it, as their boxes overlap
-    // either way and what may meet holds for both sides. So a seeker that this pass has come to already found this
-    // one, and paired with it unless a joint keeps them apart, which holds both ways too: each seeker is marked as its
-    // turn comes, and what carries the mark is passed over.
-    const std::uint64_t pass = ++partnerMark_;
     for (int index = 0; index < seekers; ++index) {
         Proxy* seeker = seekers_[index];
         const std::vector<Proxy*>& found = found_[index / grain];
         const std::uint32_t first = index % grain == 0 ? 0 : foundEnds_[index - 1];
-        seeker->partnerMark = pass;
+        // Its partners are marked first: a trigger over a crowd may have thousands, too many to search for each
+        // collider that it overlaps. Those found before it in this step are among them.
+        const std::uint64_t mark = ++partnerMark_;
+        for (const PairEntry& entry : seeker->pairs) entry.partner->partnerMark = mark;
         for (std::uint32_t at = first; at < foundEnds_[index]; ++at) {
             Proxy& other = *found[at];
-            if (other.partnerMark == pass) continue;
+            if (other.partnerMark == mark) continue;
             // Such a pair would be examined in every step only to be given up. Should the joint let them go, the
             // body seeks its pairs again (`Body::lostJointPartner`).
             if (!seeker->trigger && !other.trigger && keptApartByJoint(*seeker, other)) continue;
             addPair(*seeker, other);
+            other.partnerMark = mark;
         }
         seeker->seeksPairs = false;
     }

@@ -337,8 +337,6 @@ private:
     /// What each range of the seekers found that may meet them, in the order of their search; kept with their room.
     std::vector<std::vector<Proxy*>> found_;
     std::vector<std::uint32_t> foundEnds_;  ///< For each seeker, where what it found ends in its range's list.
-    /// For each range of the seekers, the partners of the one searching, sorted; kept with their room.
-    std::vector<std::vector<const Proxy*>> partners_;
     /// For each range of `examineAhead`, the pairs that it left to `examinePairs`; kept with their room.
     std::vector<std::vector<std::uint32_t>> unfinished_;
     size_t unfinishedRanges_ = 0;  ///< Of the last `examineAhead`, until `examinePairs` has walked them.

@@ -48,7 +48,7 @@ struct alignas(64) Proxy {
 
     std::uint64_t movedForStep = 0;  ///< The step that first sees its latest pose and size.
     Body* body = nullptr;  ///< Null for a static collider.
-    std::uint64_t partnerMark = 0;  ///< Equals the broadphase's mark once its turn to be paired has come.
+    std::uint64_t partnerMark = 0;  ///< Equals the broadphase's mark while it looks for the pairs of a partner.
     int layer = 0;
     bool trigger = false;
 
