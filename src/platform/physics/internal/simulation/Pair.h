@@ -52,7 +52,7 @@ struct Pair {
     /// Examined ahead of the step's walk of the pairs in order, which then has only the wakes of its bodies left to do.
     /// (These two fill the first slot's word.)
     bool examinedAhead : 1 = false;
-    /// Examined ahead, it went on touching, and a stay about it reached nobody on either side as far as was known when
+    /// Examined ahead, it touched before, and a stay about it reaches nobody on either side as far as was known when
     /// the step began (`Dynamics::StayAudience`), so that the report may pass over it without reading its colliders.
     bool quietStay : 1 = false;
     std::uint32_t secondSlot : slotBits = 0;
