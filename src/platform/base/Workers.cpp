@@ -32,37 +32,42 @@ Workers& Workers::shared()
 
 Workers::Workers(int threads)
 {
-    for (int index = 1; index < threads; ++index) threads_.emplace_back([this] { work(); });
+    for (int index = 1; index < threads; ++index) sleepers_.push_back(std::make_unique<Sleeper>());
+    for (int index = 0; index + 1 < threads; ++index) threads_.emplace_back([this, index] { work(index); });
 }
 
 Workers::~Workers()
 {
-    {
-        const std::lock_guard lock(mutex_);
-        stopping_ = true;
-    }
-    wake_.notify_all();
+    stopping_.store(true);
+    for (int index = 0; index < static_cast<int>(sleepers_.size()); ++index) wake(index);
     threads_.clear();
+}
+
+void Workers::wake(int index)
+{
+    Sleeper& sleeper = *sleepers_[index];
+    {
+        const std::lock_guard lock(sleeper.mutex);
+        ++sleeper.wakes;
+    }
+    sleeper.wake.notify_one();
 }
 
 void Workers::run(const Loop& loop)
 {
-    {
-        const std::lock_guard lock(mutex_);
-        loop_ = loop;
-        next_.store(0, std::memory_order_relaxed);
-        open_ = true;
-        ++generation_;
-    }
-    wake_.notify_all();
+    loop_ = loop;
+    next_.store(0, std::memory_order_relaxed);
+    open_.store(true);
+    generation_.fetch_add(1);
+    wake(0);
     inLoop_ = true;
     takeRanges(loop);
     inLoop_ = false;
 
     // Every range is taken; those the workers took are done once they have all left.
-    std::unique_lock lock(mutex_);
-    open_ = false;
-    finished_.wait(lock, [&] { return joined_ == 0; });
+    open_.store(false);
+    std::unique_lock lock(finishing_);
+    finished_.wait(lock, [&] { return joined_.load() == 0; });
 }
 
 void Workers::takeRanges(const Loop& loop)
@@ -74,24 +79,33 @@ void Workers::takeRanges(const Loop& loop)
     }
 }
 
-void Workers::work()
+void Workers::work(int index)
 {
     onWorker_ = true;
     inLoop_ = true;
-    unsigned seen = 0;
+    Sleeper& sleeper = *sleepers_[index];
+    const bool last = index + 1 == static_cast<int>(sleepers_.size());
+    unsigned woken = 0;
     for (;;) {
-        Loop loop;
         {
-            std::unique_lock lock(mutex_);
-            wake_.wait(lock, [&] { return stopping_ || (open_ && generation_ != seen); });
-            if (stopping_) return;
-            seen = generation_;
-            loop = loop_;
-            ++joined_;
+            std::unique_lock lock(sleeper.mutex);
+            sleeper.wake.wait(lock, [&] { return sleeper.wakes != woken; });
+            woken = sleeper.wakes;
         }
-        takeRanges(loop);
-        const std::lock_guard lock(mutex_);
-        if (--joined_ == 0) finished_.notify_one();
+        if (stopping_.load()) return;
+        const unsigned generation = generation_.load();
+        joined_.fetch_add(1);
+        // A loop that has closed since is left alone, as is one opened after the loop this worker was counted in for,
+        // whose ranges may all be gone; a worker woken twice for one loop finds it so the second time.
+        if (open_.load() && generation_.load() == generation) {
+            const Loop loop = loop_;
+            if (!last && next_.load(std::memory_order_relaxed) < loop.count) wake(index + 1);
+            takeRanges(loop);
+        }
+        if (joined_.fetch_sub(1) == 1) {
+            const std::lock_guard lock(finishing_);
+            finished_.notify_one();
+        }
     }
 }
 

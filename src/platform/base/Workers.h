@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <atomic>
 #include <condition_variable>
+#include <memory>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -61,24 +62,37 @@ private:
         (*static_cast<const Body*>(body))(begin, end);
     }
 
+    /// Where one worker sleeps between loops, and how often it has been woken.
+    struct Sleeper {
+        std::mutex mutex;
+        std::condition_variable wake;
+        unsigned wakes = 0;
+    };
+
     void run(const Loop& loop);
     /// Takes ranges of the loop until none is left.
     void takeRanges(const Loop& loop);
-    void work();
+    void work(int index);
+    void wake(int index);
 
     static thread_local bool onWorker_;
     static thread_local bool inLoop_;  ///< Whether this thread runs a range: a loop of its own stays on it.
 
-    std::mutex mutex_;
-    std::condition_variable wake_;
-    std::condition_variable finished_;
+    // A loop is opened by the calling thread alone and closed by it once every worker in it has left, so `loop_` is
+    // written only while no worker reads it. The caller wakes the first worker, and each worker that joins a loop with
+    // ranges left wakes the next, so that the caller starts on its own share at once rather than after waking them
+    // all. The flags and counts are sequentially consistent: a worker counts itself in before it looks whether the
+    // loop is open, and the caller closes the loop before it looks whether any worker is in, so one of the two always
+    // sees the other.
     Loop loop_;
-    unsigned generation_ = 0;  ///< Moves on as each loop opens.
-    bool open_ = false;  ///< Whether workers may still join the loop.
-    int joined_ = 0;  ///< Workers in the loop.
-    bool stopping_ = false;
+    std::atomic<unsigned> generation_{0};  ///< Moves on as each loop opens.
+    std::atomic<bool> open_{false};  ///< Whether workers may still join the loop.
+    std::atomic<int> joined_{0};  ///< Workers in the loop, or looking whether they may join it.
+    std::atomic<bool> stopping_{false};
     std::atomic<int> next_{0};  ///< The first iteration of the next range to take.
-    std::atomic<int> rangesDone_{0};
+    std::mutex finishing_;
+    std::condition_variable finished_;  ///< The last worker to leave a loop tells the caller.
+    std::vector<std::unique_ptr<Sleeper>> sleepers_;  ///< One for each thread of its own.
     std::vector<std::jthread> threads_;
 };
 

@@ -2,6 +2,7 @@
 #include "platform/base/Workers.h"
 #include "support/testing.h"
 
+#include <atomic>
 #include <memory>
 #include <set>
 #include <thread>
@@ -47,6 +48,20 @@ TEST(Workers, FindEveryRangeDoneWhenTheLoopReturnsLoopAfterLoop)
             for (int index = begin; index < end; ++index) ++visits[index];
         });
         ASSERT_EQ(std::count(visits.begin(), visits.end(), loop), static_cast<long>(visits.size())) << loop;
+    }
+}
+
+TEST(Workers, FinishManyShortLoopsOneAfterAnotherWhileLateWorkersJoinOrLeave)
+{
+    // Loops so short that the caller is often done before a woken worker runs, which then finds the loop closed or
+    // the next one open.
+    Workers workers(8);
+    std::vector<std::atomic<int>> visits(16);
+    for (int loop = 1; loop <= 20000; ++loop) {
+        workers.forRanges(static_cast<int>(visits.size()), 1, [&](int begin, int end) {
+            for (int index = begin; index < end; ++index) visits[index].fetch_add(1, std::memory_order_relaxed);
+        });
+        for (const std::atomic<int>& count : visits) ASSERT_EQ(count.load(std::memory_order_relaxed), loop);
     }
 }
 
