@@ -1,8 +1,10 @@
 #include "ai/behavior/handleVehicleAIBehavior.h"
 #include "ai/brain/findObjectivesSystem.h"
 #include "ai/navigation/AINavMesh.h"
+#include "platform/navigation/NavAgent.h"
 #include "support/EventCount.h"
 #include "support/testing.h"
+#include "vehicles/seats/TVNSimpleRiderSystem.h"
 
 using namespace Torvane;
 
@@ -80,4 +82,29 @@ TEST(VehicleUse, AnAIFoundOnAVehicleWhileLookingGetsOffInTheSameStep)
         EXPECT_FALSE(behaviour->characterOnVehicle) << "frame " << frame;
     }
     EXPECT_FALSE(behaviour->mainFindObjectivesSystem->characterOnVehicle);
+}
+
+TEST(VehicleUse, AVehicleJustAtTheLongestDistanceCountsAndOneBeyondDoesNot)
+{
+    struct Case {
+        float distance;
+        bool found;
+    };
+    for (const Case& c : {Case{9.5f, true}, Case{10, true}, Case{10.5f, false}}) {
+        TestWorld world;
+        world.build("{name: Floor, components: {BoxCollider: {center: [0, -0.5, 0], size: [40, 1, 40]}}}");
+        const auto behaviour = vehicleUser(world);
+        behaviour->object()->addComponent<NavAgent>();
+        behaviour->mainAINavmeshManager->agent = behaviour->object()->getComponent<NavAgent>();
+        behaviour->useMaxDistanceToGetVehicle = true;
+        behaviour->maxDistanceToGetVehicle = 10;
+        const Ref<SceneObject> horse = createObject("Horse");
+        horse->addComponent<TVNSimpleRiderSystem>();
+        horse->transform()->setPosition({c.distance, 0, 0});
+        world.step();
+
+        behaviour->checkToFindVehicle();
+        EXPECT_EQ(behaviour->currentVehicleToGet == horse->transform(), c.found) << "at " << c.distance;
+        EXPECT_EQ(behaviour->searchingVehicle, c.found) << "at " << c.distance;
+    }
 }

@@ -133,7 +133,7 @@ void handleVehicleAIBehavior::checkToFindVehicle()
     std::vector<vehicleCandidate> candidates;
     const auto consider = [&](Ref<Transform> vehicle, const std::string& name) {
         const float distance = TVN_Utils::distance(vehicle->position(), position);
-        if (!useMaxDistanceToGetVehicle || distance < maxDistanceToGetVehicle)
+        if (!useMaxDistanceToGetVehicle || distance <= maxDistanceToGetVehicle)
             candidates.push_back({vehicle, name, distance});
     };
     for (const auto& hub : findAllInScene<vehicleHUDManager>())
