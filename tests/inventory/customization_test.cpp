@@ -270,9 +270,7 @@ TEST_F(PlayerModel, EachPartOfAShapeStartsFromTheWeightThatThePartBeforeItWasGiv
     for (const char* part : {"Base Head", "Base Torso", "Base Legs", "Iron Helmet", "Beard"})
         EXPECT_FLOAT_EQ(weightOn(part, heavyIndex), 50) << part;
 
-    // A random weight is one draw for all of them; a saved weight outside the range is clamped, on every part.
-    model->setBlendShapeValue("Muscular", 0, true, -1);
-    EXPECT_FLOAT_EQ(weightOn("Base Torso", 1), weightOn("Base Feet", 1));
+    // A saved weight outside the range is clamped, on every part.
     model->setBlendshapeList(
         {share(characterCustomizationManager::temporalBlendshapeInfo{.Name = "Heavy", .blendShapeValue = 500})});
     EXPECT_FLOAT_EQ(weightOn("Base Torso", heavyIndex), 70);
@@ -282,23 +280,42 @@ TEST_F(PlayerModel, EachPartOfAShapeStartsFromTheWeightThatThePartBeforeItWasGiv
     EXPECT_FLOAT_EQ(weightOn("Base Torso", heavyIndex), 20);
 }
 
-TEST_F(PlayerModel, OnlyARandomWeightDrawsAndThenOnceForAllItsParts)
+TEST_F(PlayerModel, ARandomWeightIsDrawnForEachPartOfTheShapeAndASetOneDrawsNothing)
 {
+    // Muscular's entries in the model's order, each with its own limits.
+    std::vector<Ref<SkinnedMeshRenderer>> meshes;
+    std::vector<Shared<characterCustomizationManager::characterBlendShapeInfo>> entries;
+    for (const auto& group : model->characterBlendShapeTypeInfoList)
+        for (const auto& shape : group->characterBlendShapeInfoList)
+            if (shape->Name == "Muscular") {
+                meshes.push_back(group->mainSkinnedMeshRenderer);
+                entries.push_back(shape);
+            }
+    ASSERT_GE(entries.size(), 2u);
+
     struct Case {
         const char* shape;
         bool random;
-        int draws;
+        size_t draws;
     };
-    const Case cases[] = {{"Heavy", false, 0}, {"Muscular", true, 1}, {"Nothing", true, 0}};
+    const Case cases[] = {{"Heavy", false, 0}, {"Muscular", true, entries.size()}, {"Nothing", true, 0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.shape);
         Random::seed(11);
-        for (int draw = 0; draw < c.draws; ++draw) Random::value();
+        std::vector<float> drawn;
+        for (size_t draw = 0; draw < c.draws; ++draw) drawn.push_back(Random::value());
         const float next = Random::value();
 
         Random::seed(11);
         model->setBlendShapeValue(c.shape, 30, c.random, 100);
         EXPECT_EQ(Random::value(), next);
+        if (!c.random || c.draws == 0) continue;
+        for (size_t entry = 0; entry < entries.size(); ++entry) {
+            const Vec2 limits = entries[entry]->blendShapeLimits;
+            EXPECT_FLOAT_EQ(meshes[entry]->blendShapeWeight(entries[entry]->blendShapeIndex),
+                            limits.x + (limits.y - limits.x) * drawn[entry])
+                << "entry " << entry;
+        }
     }
 }
 

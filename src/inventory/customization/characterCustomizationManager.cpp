@@ -334,10 +334,9 @@ void characterCustomizationManager::setBlendShapeValue(std::string blendShapeNam
 {
     // Each entry of the name starts from the weight that the one before it was given, so a scaled slider scales again
     // at every entry; the wardrobe's sliders run to their shapes' highest weight, so that the scale is 1 and every part
-    // of the body takes the same weight. A random weight is one draw for all of them, the same share of each range,
-    // made at the first entry that needs it, so a set weight takes nothing from the random source.
+    // of the body takes the same weight. A random weight is drawn for each entry within its own limits, and a set
+    // weight takes nothing from the random source.
     float value = blendShapeValue;
-    std::optional<float> drawn;
     for (const Shared<characterBlendShapeTypeInfo>& group : characterBlendShapeTypeInfoList) {
         if (!group) continue;
         for (const Shared<characterBlendShapeInfo>& shape : group->characterBlendShapeInfoList) {
@@ -347,8 +346,7 @@ void characterCustomizationManager::setBlendShapeValue(std::string blendShapeNam
             // A slider without a range cannot be scaled; its value is taken as it stands.
             if (sliderMaxValue > -1 && sliderMaxValue != 0) weight *= limits.y / sliderMaxValue;
             if (useRandomFloatValue) {
-                if (!drawn) drawn = Random::value();
-                weight = Math::lerp(limits.x, limits.y, *drawn);
+                weight = Random::range(limits.x, limits.y);
             } else {
                 weight = std::clamp(weight, std::min(limits.x, limits.y), std::max(limits.x, limits.y));
             }
