@@ -3,6 +3,8 @@
 #include "ai/brain/findObjectivesSystem.h"
 #include "ai/combat/AICloseCombatSystemBrain.h"
 #include "ai/combat/AIFireWeaponsSystemBrain.h"
+#include "ai/combat/AIMeleeCombatSystemBrain.h"
+#include "ai/combat/AIPowersSystemBrain.h"
 #include "ai/navigation/AINavMesh.h"
 #include "inventory/pickups/kinds/weaponPickup.h"
 #include "support/EventCount.h"
@@ -243,4 +245,30 @@ TEST(FireWeaponsBrain, LooksForGunsLyingUpToItsRangeTheEdgeIncluded)
     brain->checkNoFireWeaponsAvailableState();
     EXPECT_TRUE(world.logged("checking if weapon with name Rifle can be used")) << "5 m away: within 5 m";
     EXPECT_FALSE(world.logged("Shotgun"));
+}
+
+TEST(CombatBrains, TheirDebugLinesAreTheirTextsAsTheyStand)
+{
+    TestWorld world;
+    const auto gunman = gunBrain(world, {true, true});
+    gunman->showDebugPrint = true;
+    gunman->setNextWeapon();
+
+    const auto brawler = world.add<AICloseCombatSystemBrain>("Brawler");
+    brawler->showDebugPrint = true;
+    brawler->debugPauseAttackActivation = true;
+    brawler->activateAttack("Punches");
+
+    const auto swordsman = world.add<AIMeleeCombatSystemBrain>("Swordsman");
+    swordsman->showAttackDebugPrint = true;
+    swordsman->pauseAttackDuringXTime(1);
+
+    const auto caster = world.add<AIPowersSystemBrain>("Caster");
+    caster->showDebugPrint = true;
+    caster->setAimState(false);
+
+    const auto& lines = world.loggedLines();
+    for (const std::string expected : {"changing weapon to Gun 1", "Attack to use from BRAIN Punches\n", "Pause attack",
+                                       "setting aim active state False"})
+        EXPECT_NE(std::ranges::find(lines, expected), lines.end()) << expected;
 }

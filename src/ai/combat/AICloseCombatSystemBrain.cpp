@@ -15,7 +15,7 @@ constexpr float nextAttackMargin = 0.08f;
 
 void AICloseCombatSystemBrain::print(const std::string& text) const
 {
-    if (showDebugPrint) Log::info("{}: {}", object()->name(), text);
+    if (showDebugPrint) Log::info("{}", text);
 }
 
 void AICloseCombatSystemBrain::onStart()

@@ -19,7 +19,7 @@ constexpr int maxWeaponDraws = 100;
 
 void AIFireWeaponsSystemBrain::print(const std::string& text) const
 {
-    if (showDebugPrint) Log::info("{}: {}", object()->name(), text);
+    if (showDebugPrint) Log::info("{}", text);
 }
 
 void AIFireWeaponsSystemBrain::onStart()

@@ -39,12 +39,12 @@ int drawActionPriority()
 
 void AIMeleeCombatSystemBrain::print(std::string_view text) const
 {
-    if (showDebugPrint) Log::info("{}: {}", object()->name(), text);
+    if (showDebugPrint) Log::info("{}", text);
 }
 
 void AIMeleeCombatSystemBrain::printAttack(std::string_view text) const
 {
-    if (showAttackDebugPrint) Log::info("{}: {}", object()->name(), text);
+    if (showAttackDebugPrint) Log::info("{}", text);
 }
 
 void AIMeleeCombatSystemBrain::onStart()

@@ -7,7 +7,7 @@ namespace Torvane {
 
 void AIPowersSystemBrain::print(const std::string& text) const
 {
-    if (showDebugPrint) Log::info("{}: {}", object()->name(), text);
+    if (showDebugPrint) Log::info("{}", text);
 }
 
 void AIPowersSystemBrain::onStart()
