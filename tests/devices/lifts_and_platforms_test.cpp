@@ -44,6 +44,31 @@ TEST(Lifts, ReachTheirFloorAtEverySpeedWithoutANaN)
     }
 }
 
+TEST(Lifts, ACabinTurnedByAHairFromTheNegativeIdentityTurnsOntoItsFloor)
+{
+    // (0, sin 0.05°, 0, -cos 0.05°) is a turn of 0.1°: its dot product with identity is below -0.999999, so it does
+    // not count as identity and the cabin's rotation is blended onto the floor's (by the shorter way, to its negative).
+    // One at +cos 0.05° counts as identity, as its floor does, and is left as it is.
+    for (const float sign : {-1.0f, 1.0f}) {
+        SCOPED_TRACE(sign);
+        TestWorld world;
+        const auto lift = twoFloorLift(world, 20);
+        const float half = 0.05f * Math::degToRad;
+        const Quat start(0, Math::sin(half), 0, sign * Math::cos(half));
+        lift->transform()->setLocalRotation(start);
+        ASSERT_TRUE(lift->goToNumberFloor(1));
+        ASSERT_TRUE(world.runUntil([&] { return lift->moving; }, 1s));
+        ASSERT_TRUE(world.runUntil([&] { return !lift->moving; }, 5s));
+        const Quat end = lift->transform()->localRotation();
+        if (sign < 0) {
+            EXPECT_NEAR(end.y, 0, 1e-6f) << toText(end);
+            EXPECT_FLOAT_EQ(end.w, -1) << toText(end);
+        } else {
+            EXPECT_TRUE(end.equalsExactly(start)) << toText(end);
+        }
+    }
+}
+
 TEST(Lifts, AnswerPassengersOnlyWhenSomeoneIsInsideAndAlternateBetweenTwoFloors)
 {
     TestWorld world;

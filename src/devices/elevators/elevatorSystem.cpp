@@ -15,6 +15,12 @@ constexpr float arrivalAngle = 0.02f;
 /// Seconds past a trip's duration after which it ends wherever the cabin is.
 constexpr float tripGrace = 0.5f;
 
+/// A rotation stands for no turn when its dot product with identity is above 0.999999: its negative does not.
+bool isIdentity(Quat rotation)
+{
+    return Quat::dot(rotation, Quat::identity) > 0.999999f;
+}
+
 Ref<doorSystem> doorOf(Ref<SceneObject> door)
 {
     return door ? door->getComponent<doorSystem>() : nullptr;
@@ -159,7 +165,7 @@ Routine elevatorSystem::moveElevator()
     const Vec3 start = cabin->localPosition();
     const Vec3 target = anchor ? anchor->localPosition() : start;
     const Quat targetRotation = anchor ? anchor->localRotation() : cabin->localRotation();
-    const bool rotate = targetRotation != Quat::identity || cabin->localRotation() != Quat::identity;
+    const bool rotate = !isIdentity(targetRotation) || !isIdentity(cabin->localRotation());
 
     // A cabin of no speed, or a floor where it stands already, gets there in the first step.
     const float distance = Vec3::distance(start, target);
