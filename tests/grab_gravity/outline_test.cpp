@@ -64,6 +64,15 @@ TEST_F(Outline, RemovingTheUsersLeavesTheObjectsOwnShadersForGood)
     EXPECT_TRUE(renderer->material()->shader() == own);
 }
 
+TEST_F(Outline, RemovingTheUsersWhileOnlySeeingThroughGivesTheObjectsOwnShadersBack)
+{
+    outline->setTransparencyState(true, seeThrough, 0.3f);
+    ASSERT_TRUE(renderer->material()->shader() == seeThrough);
+    outline->disableOutlineAndRemoveUsers();
+    EXPECT_TRUE(renderer->material()->shader() == own);
+    EXPECT_FALSE(outline->isOutlineActive());
+}
+
 TEST_F(Outline, TheTemporaryOutlineLastsItsTimeEvenWhilePaused)
 {
     world.setTimeScale(0);

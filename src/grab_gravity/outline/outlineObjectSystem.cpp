@@ -152,7 +152,10 @@ Routine outlineObjectSystem::showTemporaryOutline()
 void outlineObjectSystem::disableOutlineAndRemoveUsers()
 {
     playerControllerList.clear();
+    const bool seeingThrough = transparencyActive && useTransparencyActive;
     setOutlineState(false, nullptr, 0, {}, nullptr);
+    // Seeing through took the shaders too, with or without the outline: the object gets its own back either way.
+    if (seeingThrough) restoreShaders();
     useOutlineEnabled = false;
     useTransparencyActive = false;
     outlineActive = false;
