@@ -108,6 +108,8 @@ TEST_F(FixedHidingPlace, TheViewTurnsWithinItsLimitsAndZoomsBetweenTenAndNinetyD
 {
     int hidden = 0;
     place->hidenEvent.addListener(nullptr, [&hidden] { ++hidden; });
+    // Wired as a scene wires it: the event fires only with a listener set in the scene.
+    place->hidenEvent.connect(place, "useSpringMovement", true);
     place->enableOrDisableHideState();
     ASSERT_TRUE(place->hidingCharacter);
     EXPECT_FALSE(bench.player->visibleToAI);
@@ -117,6 +119,7 @@ TEST_F(FixedHidingPlace, TheViewTurnsWithinItsLimitsAndZoomsBetweenTenAndNinetyD
     EXPECT_EQ(hidden, 0);
     bench.world.run(0.2s);
     EXPECT_EQ(hidden, 1) << "after its delay";
+    EXPECT_TRUE(place->useSpringMovement);
 
     // Far to the right: the yaw offset stops at 90 degrees, and the pivot comes round to it.
     bench.sweepMouse({6000, 0});
@@ -137,4 +140,20 @@ TEST_F(FixedHidingPlace, TheViewTurnsWithinItsLimitsAndZoomsBetweenTenAndNinetyD
     place->enableOrDisableHideState();
     EXPECT_TRUE(bench.player->visibleToAI);
     EXPECT_TRUE(bench.player->getMainCollider()->enabled());
+}
+
+TEST_F(FixedHidingPlace, ItsEventsFireOnlyWhenTheSceneSetsAListenerOnThem)
+{
+    int hidden = 0, visible = 0;
+    place->hidenEvent.addListener(nullptr, [&hidden] { ++hidden; });
+    place->visbleEvent.addListener(nullptr, [&visible] { ++visible; });
+    place->visbleEvent.connect(place, "useSpringMovement", true);
+
+    place->enableOrDisableHideState();
+    bench.world.run(1s);
+    EXPECT_EQ(hidden, 0) << "no listener set in the scene";
+    place->enableOrDisableHideState();
+    bench.world.run(1s);
+    EXPECT_EQ(visible, 1);
+    EXPECT_TRUE(place->useSpringMovement);
 }

@@ -119,7 +119,7 @@ Routine hideCharacterFixedPlaceSystem::fireEventAfterDelay(bool hidden)
 {
     co_await Wait::seconds(hidden ? hideEventDelay : visibleEventDelay);
     auto& event = hidden ? hidenEvent : visbleEvent;
-    if (event.hasListeners()) event();
+    if (event.storedListenerCount() > 0) event();
 }
 
 void hideCharacterFixedPlaceSystem::resetViewInput()
