@@ -1,5 +1,4 @@
 #include "input/actions/inputManager.h"
-#include "input/actions/keyNames.h"
 #include "input/rebinding/editButtonInput.h"
 
 namespace Torvane {
@@ -108,7 +107,7 @@ void inputManager::captureGamepadButton()
 
 void inputManager::finishCapture(std::string_view buttonName)
 {
-    currentEditButtonInputToRebind->actionKeyText->setText(keyNameOnScreen(buttonName));
+    currentEditButtonInputToRebind->actionKeyText->setText(std::string(buttonName));
     editingInput = false;
     newKeyAssigned = true;
 }
@@ -134,8 +133,7 @@ void inputManager::checkIfSaveInputAfterRebind()
 void inputManager::applyRebindMenu()
 {
     for (Ref<editButtonInput> button : activeRebindButtons()) {
-        // The row shows the key as the keyboard prints it, and the map keeps its own name.
-        const std::string shown = keyNameFromScreen(button->actionKeyText->text());
+        const std::string shown = button->actionKeyText->text();
         if (!usingGamepad) {
             button->keyboardActionKey = shown;
             changeKeyValue(shown, button->multiAxesIndex, button->axesIndex);

@@ -1,5 +1,4 @@
 #include "input/actions/inputManager.h"
-#include "input/actions/keyNames.h"
 #include "input/rebinding/editButtonInput.h"
 #include "input/rebinding/editInputPanelInfo.h"
 #include "input/showing.h"
@@ -24,7 +23,7 @@ void fillButton(editButtonInput& button, const inputManager::Axes& action)
     button.object()->setName(action.Name);
     button.editButtonInputActive = true;
     button.actionNameText->setText(action.Name);
-    button.actionKeyText->setText(keyNameOnScreen(action.keyButton));
+    button.actionKeyText->setText(action.keyButton);
     button.keyboardActionKey = action.keyButton;
     if (action.joystickButton != inputManager::joystickButtons::None)
         button.gamepadActionKey = inputManager::joystickButtonName(action.joystickButton);
@@ -86,7 +85,7 @@ void inputManager::prepareRebindMenu()
     if (showActionKeysOnMenu) getCurrentAxesListFromInspector();
     for (Ref<editButtonInput> button : activeRebindButtons())
         if (const Axes* action = findAction(button->multiAxesIndex, button->axesIndex))
-            button->actionKeyText->setText(keyNameOnScreen(action->keyButton));
+            button->actionKeyText->setText(action->keyButton);
 }
 
 void inputManager::getCurrentAxesListFromInspector()
@@ -192,8 +191,7 @@ void inputManager::setKeyNamesInActionsList()
 {
     for (Ref<editButtonInput> button : activeRebindButtons()) {
         button->actionNameText->setText(UIElementsLocalizationManager::translate(button->name()));
-        button->actionKeyText->setText(
-            keyNameOnScreen(usingGamepad ? button->gamepadActionKey : button->keyboardActionKey));
+        button->actionKeyText->setText(usingGamepad ? button->gamepadActionKey : button->keyboardActionKey);
     }
 }
 
