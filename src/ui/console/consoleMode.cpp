@@ -100,11 +100,7 @@ void consoleMode::openOrCloseConsoleMode(bool state)
         pauseManager->openOrClosePlayerMenu(consoleOpened, nullptr, false);
         pauseManager->usingDevice = consoleOpened;
     }
-    if (mainGameManager) {
-        // Closing gives back the pause that the game had: a console opened over a paused game leaves it paused.
-        if (consoleOpened) gamePausedBeforeOpening_ = mainGameManager->gamePaused;
-        mainGameManager->gamePaused = consoleOpened || gamePausedBeforeOpening_;
-    }
+    if (mainGameManager) mainGameManager->gamePaused = consoleOpened;
     if (playerInput) playerInput->inputEnabled = !consoleOpened;
     canStartDeletingText = false;
     deletingText = false;

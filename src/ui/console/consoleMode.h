@@ -138,8 +138,6 @@ private:
     void updateHeldDelete(float now);
     void autocomplete();
     void showInputLine();
-
-    bool gamePausedBeforeOpening_ = false;  ///< The game manager's pause as the console opened.
 };
 
 }
