@@ -40,13 +40,18 @@ void playerCamera::setZoom(bool state)
 
 void playerCamera::matchRotationSpeedToZoom()
 {
-    // Both views, since the one that was zoomed may have been left meanwhile.
-    if (!usingZoomOn)
-        setOriginalRotationSpeed();
-    else if (firstPersonActive)
-        changeRotationSpeedValue(firstPersonVerticalRotationSpeedZoomIn, firstPersonHorizontalRotationSpeedZoomIn);
-    else
+    // Only the view in use: a view left while zoomed keeps the zoom's speeds until it is zoomed and unzoomed again.
+    if (firstPersonActive) {
+        if (usingZoomOn)
+            changeRotationSpeedValue(firstPersonVerticalRotationSpeedZoomIn, firstPersonHorizontalRotationSpeedZoomIn);
+        else
+            changeRotationSpeedValue(originalFirstPersonVerticalRotationSpeed,
+                                     originalFirstPersonHorizontalRotationSpeed);
+    } else if (usingZoomOn) {
         changeRotationSpeedValue(thirdPersonVerticalRotationSpeedZoomIn, thirdPersonHorizontalRotationSpeedZoomIn);
+    } else {
+        changeRotationSpeedValue(originalThirdPersonVerticalRotationSpeed, originalThirdPersonHorizontalRotationSpeed);
+    }
 }
 
 void playerCamera::zoomWeaponsCamera(bool zoomed, float target)

@@ -361,6 +361,37 @@ TEST(FreeCamera, ZoomEndsWithAChangeOfView)
     EXPECT_EQ(rig.thirdPersonHorizontalRotationSpeed, speed);
 }
 
+// Zooming out gives back the start-up turning speeds of the view in use only: a zoom taken in third person and ended
+// while the rig counts as first person leaves the third person's pair at the zoom's speeds.
+TEST(FreeCamera, ZoomingOutGivesBackOnlyTheTurningSpeedsOfTheViewInUse)
+{
+    CameraBench bench;
+    playerCamera& rig = *bench.rig;
+    const Vec2 firstAtStart{rig.originalFirstPersonVerticalRotationSpeed,
+                            rig.originalFirstPersonHorizontalRotationSpeed};
+    const Vec2 thirdAtStart{rig.originalThirdPersonVerticalRotationSpeed,
+                            rig.originalThirdPersonHorizontalRotationSpeed};
+    const Vec2 thirdZoomed{rig.thirdPersonVerticalRotationSpeedZoomIn, rig.thirdPersonHorizontalRotationSpeedZoomIn};
+    const auto first = [&] {
+        return Vec2(rig.firstPersonVerticalRotationSpeed, rig.firstPersonHorizontalRotationSpeed);
+    };
+    const auto third = [&] {
+        return Vec2(rig.thirdPersonVerticalRotationSpeed, rig.thirdPersonHorizontalRotationSpeed);
+    };
+
+    rig.setZoom(true);
+    EXPECT_EQ(third(), thirdZoomed);
+
+    rig.firstPersonActive = true;
+    rig.setZoom(false);
+    EXPECT_EQ(first(), firstAtStart);
+    EXPECT_EQ(third(), thirdZoomed);
+
+    rig.firstPersonActive = false;
+    rig.setZoom(false);
+    EXPECT_EQ(third(), thirdAtStart);
+}
+
 TEST(FreeCamera, ZoomNarrowsTheViewAtItsSpeedAndSlowsTheTurning)
 {
     CameraBench bench;
