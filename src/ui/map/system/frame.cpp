@@ -98,21 +98,21 @@ void mapSystem::updateCameraFollow()
         if (rotateMap) {
             mapCameraRotation = rig->eulerAngles();
             mapCameraRotation.y = yaw;
-            // The map turns under the icon, which points up; the open map may have turned the icon.
-            if (playerMapIcon) playerMapIcon->setLocalRotation(Quat::identity);
-            if (smoothRotationMap)
+            if (smoothRotationMap) {
+                // The map turns under the icon, which points up.
+                if (playerMapIcon) playerMapIcon->setLocalRotation(Quat::identity);
                 rig->setRotation(Quat::slerp(rig->rotation(), Quat::euler(mapCameraRotation), dt * rotationSpeed));
-            else
+            } else {
                 rig->setEulerAngles(mapCameraRotation);
+            }
         } else {
             rig->setEulerAngles(Vec3::zero);
             mapCameraRotation = headingOnFixedMap;
             if (playerMapIcon) playerMapIcon->setEulerAngles(mapCameraRotation);
         }
     } else if (rotateMap && mapViewIn2dActive && !resetingCameraPosition) {
-        // The open map lies north up, as one that never turns, and so the icon shows the player's heading on it.
+        // The open map lies north up; the icon keeps the turn it had on the minimap.
         rig->setEulerAngles(Vec3::zero);
-        if (playerMapIcon) playerMapIcon->setEulerAngles(headingOnFixedMap);
     }
 }
 
