@@ -61,9 +61,8 @@ void playerCamera::moveFovToNewState()
     if (!isCameraTypeFree() || mainCamera->fieldOfView == lerpState->initialFovValue) return;
 
     if (usingZoomOn) {
-        setZoom(false);
         // Zooming out heads for the state in force, which until the next physics step is the one that was left.
-        if (!usingZoomOn) setMainCameraFov(lerpState->initialFovValue, zoomSpeed);
+        setZoom(false);
     } else {
         setMainCameraFov(lerpState->initialFovValue, lerpState->fovTransitionSpeed);
     }

@@ -343,11 +343,14 @@ TEST(FreeCamera, ALeanStraightensUpInAStateThatDoesNotLean)
     EXPECT_EQ(bench.rig->pivotCameraTransform->parent(), bench.rig->playerCameraTransform);
 }
 
-TEST(FreeCamera, ZoomEndsWithAChangeOfView)
+// A change of view while zoomed ends the zoom, and the view widens to the field of view of the state in force as the
+// zoom ends, the third person's that was left: the first person's own is not sought.
+TEST(FreeCamera, ZoomEndsWithAChangeOfViewWideningToTheViewItLeft)
 {
     CameraBench bench;
     playerCamera& rig = *bench.rig;
     const float speed = rig.thirdPersonHorizontalRotationSpeed;
+    const float left = rig.currentState->initialFovValue;
 
     bench.user.press(zoomKey);
     bench.world.run(0.5s);
@@ -357,7 +360,8 @@ TEST(FreeCamera, ZoomEndsWithAChangeOfView)
     bench.user.press(changeViewKey);
     bench.world.run(0.5s);
     EXPECT_FALSE(rig.isUsingZoom());
-    EXPECT_EQ(rig.getMainCameraCurrentFov(), rig.currentState->initialFovValue);
+    ASSERT_NE(rig.currentState->initialFovValue, left);
+    EXPECT_EQ(rig.getMainCameraCurrentFov(), left);
     EXPECT_EQ(rig.thirdPersonHorizontalRotationSpeed, speed);
 }
 
