@@ -9,7 +9,6 @@
 #include "devices/interaction/deviceStringAction.h"
 #include "devices/interaction/usingDevicesSystem.h"
 #include "input/gamepad/mouseCursorController.h"
-#include "input/touch/touchButtonListener.h"
 #include "input/touch/touchJoystick.h"
 #include "ui/localization/pointAndClickLocalizationManager.h"
 #include "ui/menus/menuPause.h"
@@ -158,17 +157,12 @@ bool playerNavMeshSystem::tapOnPanel(Vec2 position, bool began)
     List<WidgetHit> widgets;
     Widgets::raycast(position, widgets);
     captureRaycastResults.clear();
-    bool onATouchButton = false;
     for (const WidgetHit& widget : widgets) {
         captureRaycastResults.add(widget.object);
         if (!widget.object) continue;
         // The tap belongs to the panel.
         if (pointAndClickPanel && widget.object->transform()->isChildOf(pointAndClickPanel->transform())) return true;
-        onATouchButton = onATouchButton || widget.object->getComponentInParent<touchButtonListener>();
     }
-    // A finger on a touch button, such as Use at the device just reached, presses that button and sends the player
-    // nowhere.
-    if (onATouchButton) return false;
 
     vRay = ray;
     chooseTargetFromRay(ray);
