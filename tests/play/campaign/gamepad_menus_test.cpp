@@ -1,5 +1,6 @@
 // The campaign's menus and panels worked by a gamepad alone, as a player who has never touched the keyboard works them:
 // each first press acts, a move moves and A presses, and B steps back out wherever Escape does.
+#include "damage/health/health.h"
 #include "game/GamePlayManager.h"
 #include "game/LevelHandler.h"
 #include "game/level/KillCounter.h"
@@ -10,6 +11,7 @@
 #include "play/campaign/steps.h"
 #include "support/testing.h"
 #include "ui/menus/menuPause.h"
+#include "vehicles/manager/vehicleHUDManager.h"
 
 namespace Torvane::campaign {
 namespace {
@@ -40,6 +42,23 @@ protected:
     {
         const Ref<SceneObject> found = findObject(path, Inactive::include);
         return found && found->activeInHierarchy();
+    }
+
+    /// Starts the level, closes its objective by B, and lets the player fall; `beforehand` comes first. Then A, in
+    /// the frame that the death menu comes up, as a player who is still pressing A (Jump) in the fight presses it.
+    void dieAndPressA(int level, const std::function<void(GamePlayManager&)>& beforehand = {})
+    {
+        const Ref<GamePlayManager> game = startLevel(world, level);
+        ASSERT_TRUE(game);
+        ASSERT_TRUE(world.runUntil([&] { return game->objectivescreen->activeInHierarchy(); }, 5s));
+        world.run(0.5s);
+        press(GamepadButton::B);
+        world.run(1s);
+        if (beforehand) beforehand(*game);
+        game->playercontroller->getComponent<health>()->killByButton();
+        const Ref<SceneObject> dieMenu = findObject("Die Menu", Inactive::include);
+        ASSERT_TRUE(world.runUntil([&] { return dieMenu->activeInHierarchy(); }, 8s));
+        user.press(GamepadButton::A);
     }
 
     TestWorld world;
@@ -155,6 +174,28 @@ TEST_F(ByGamepad, ThreePushesDownTheCampaignsPauseMenuGoThreeRowsAndBStepsBackOu
     user.press(KeyCode::Escape);
     world.run(0.4s);
     EXPECT_FALSE(pause->gamePaused);
+}
+
+// The death menu's first A presses the button that the menu shows first, however soon it comes: "Continue", which gets
+// the player up in the level, and "Try again" only where a wrecked car has taken "Continue" away. An A in the frame
+// that the menu came up once pressed "Try again", before the menu had selected "Continue", and started the level over.
+TEST_F(ByGamepad, TheDeathMenusFirstAGetsThePlayerUp)
+{
+    dieAndPressA(5);
+    const Ref<GamePlayManager> game = GamePlayManager::Instance;
+    ASSERT_TRUE(game);
+    const Ref<health> life = game->playercontroller->getComponent<health>();
+    EXPECT_TRUE(world.runUntil([&] { return !Steps::continueOffered() && !life->dead; }, 5s)) << "not up again";
+    world.run(1s);
+    EXPECT_EQ(GamePlayManager::Instance, game) << "the level was started over";
+    EXPECT_EQ(Scenes::activeName(), "AI to hide and get on vehicles Demo");
+}
+
+TEST_F(ByGamepad, TheDeathMenusFirstAStartsTheCourseAgainOnceItsCarIsWrecked)
+{
+    dieAndPressA(2, [](GamePlayManager& game) { game.lh->vhm->damageVehicle(game.lh->vhm->healthAmount + 1); });
+    EXPECT_TRUE(world.runUntil([] { return Scenes::activeName() == "Loading Screen Scene"; }, 5s))
+        << "A did not press \"Try again\"";
 }
 
 }
