@@ -160,6 +160,24 @@ TEST_P(PlayActions, TheTourTakesTheCameraAndReturnsIt)
     EXPECT_LT(view->localPosition().length(), 0.05f);
 }
 
+// The tour puts the whole HUD away while it flies, the energy bar with the rest, which once stayed alone at the top of
+// the screen, and brings it back with the controls.
+TEST_P(PlayActions, TheTourPutsTheWholeHudAwayAndBringsItBack)
+{
+    const auto shown = [](std::string_view path) { return findObject(path, Inactive::include)->activeInHierarchy(); };
+    ASSERT_TRUE(shown("HUD/Player HUD"));
+    ASSERT_TRUE(shown("HUD/Secondary HUD/Energy Bar"));
+    goTo(zonesLot, {0, 0, 5});
+    ASSERT_TRUE(runInto([&] { return !player->canMove; }));
+    world.run(1s);
+    EXPECT_FALSE(shown("HUD/Player HUD"));
+    EXPECT_FALSE(shown("HUD/Secondary HUD/Energy Bar")) << "the energy bar stayed";
+
+    ASSERT_TRUE(world.runUntil([&] { return player->canMove; }));
+    EXPECT_TRUE(shown("HUD/Player HUD"));
+    EXPECT_TRUE(shown("HUD/Secondary HUD/Energy Bar"));
+}
+
 INSTANTIATE_TEST_SUITE_P(FrameRates, PlayActions, testing::Values(30, 60, 144));
 
 }
