@@ -371,4 +371,26 @@ TEST_F(FieldSixByTouch, TheGunPostIsMannedSwungFiredAndLeftAndTheRollerRiddenByF
 }
 
 }
+
+// A post never moves and has no engine: a phone's driving buttons that would do nothing there, Boost, Brake and Engine,
+// are not shown while it is manned, and are back for the next vehicle once the gunner has left it.
+TEST_F(FieldSixByTouch, TheGunPostShowsNoButtonThatDoesNothingThere)
+{
+    const std::vector<std::string> idle = {"Touch Buttons/Vehicle/Boost", "Touch Buttons/Vehicle/Brake",
+                                           "Touch Buttons/Vehicle/Engine"};
+    const auto shown = [](const std::string& path) { return findObject(path, Inactive::include)->activeInHierarchy(); };
+    goTo("Fields/Field 6", {-10.5f, 0, -4}, 90);
+    world.run(0.5s);
+    user.click("Touch Buttons/General/Use");
+    ASSERT_TRUE(world.runUntil([&] { return hub->isBeingDriven; }, 4s));
+    world.run(0.5s);
+    EXPECT_TRUE(shown("Touch Buttons/Vehicle/Vehicle Shoot"));
+    for (const std::string& button : idle) EXPECT_FALSE(shown(button)) << button << " shows on the post";
+
+    user.click("Touch Buttons/General/Use");
+    ASSERT_TRUE(world.runUntil([&] { return !hub->isBeingDriven; }, 4s));
+    for (const std::string& button : idle)
+        EXPECT_TRUE(findObject(button, Inactive::include)->activeSelf()) << button << " is gone for the next vehicle";
+}
+
 }
