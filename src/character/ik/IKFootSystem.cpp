@@ -55,6 +55,9 @@ void IKFootSystem::updateOnAnimatorIKState()
 {
     if (!IKFootSystemEnabled || !canUseIkFoot) return;
 
+    // Nothing here moves the root, so its up holds for the whole pass.
+    currentTransformUp = playerTransform->up();
+
     float newHipsOffset = 0;
     if (playerControllerManager->playerOnGround) {
         for (int index = 0; index < legCount; ++index)
@@ -63,6 +66,12 @@ void IKFootSystem::updateOnAnimatorIKState()
 
     const bool playerIsMoving = playerControllerManager->isPlayerMoving(0);
     lowerHips(newHipsOffset, playerIsMoving);
+    // Whether the feet stand level is asked of each leg, of the ground under both: what it reads is read once, and
+    // only where it can take a foot's weight away.
+    if (!IKFootPaused && !playerIsMoving) {
+        feetHeightDifference = Math::abs(localHeight(leftFootHitPoint)) - Math::abs(localHeight(rightFootHitPoint));
+        currentGravityNormal = playerControllerManager->getCurrentNormal();
+    }
     for (int index = 0; index < legCount; ++index) placeFoot(*legInfoList[index], playerIsMoving);
 }
 
@@ -77,33 +86,43 @@ float IKFootSystem::probeGround(legInfo& leg)
         leg.surfaceNormal = hit.normal;
     };
 
+    // The rays see the ground under the pose just written; the knee's height is the same for both, and the foot's
+    // own is the one its ray was raised from.
+    const float kneeHeight = localHeight(leg.lowerLeg->position());
+    const Vec3 localFoot = playerTransform->inverseTransformPoint(leg.foot->position());
+
     leg.surfaceDistance = noSurface;
-    if (castDown(leg, *leg.foot, hit, startHeight)) acceptHit();
+    if (castDown(leg, localFoot, kneeHeight, hit, startHeight)) acceptHit();
 
     // The toes count only on a level step above the heel's ground.
-    if (castDown(leg, *leg.toes, hit, startHeight) && hit.distance < leg.surfaceDistance &&
-        hit.normal == playerTransform->up())
+    if (castDown(leg, playerTransform->inverseTransformPoint(leg.toes->position()), kneeHeight, hit, startHeight) &&
+        hit.distance < leg.surfaceDistance && hit.normal == currentTransformUp)
         acceptHit();
 
     (leg.IKGoal == LimbGoal::rightFoot ? rightFootHitPoint : leftFootHitPoint) = leg.surfacePoint;
     if (leg.surfaceDistance == noSurface) return 0;
-    return leg.surfaceDistance - leg.raycastDistance - localHeight(leg.foot->position());
+    return leg.surfaceDistance - leg.raycastDistance - localFoot.y;
 }
 
-bool IKFootSystem::castDown(const legInfo& leg, const Transform& bone, RaycastHit& hit, float& startHeight) const
+bool IKFootSystem::castDown(const legInfo& leg, Vec3 localBone, float kneeHeight, RaycastHit& hit,
+                            float& startHeight) const
 {
-    const Vec3 newRaycastPosition = getNewRaycastPosition(bone.position(), leg.lowerLeg->position(), startHeight);
+    const Vec3 newRaycastPosition = raycastPosition(localBone, kneeHeight, startHeight);
     const float newRaycastDistance = startHeight + leg.offset + leg.maxLegLength - 2 * extraFootOffset;
-    return !newRaycastPosition.hasNaN() && Physics::raycast(newRaycastPosition, -playerTransform->up(), hit,
+    return !newRaycastPosition.hasNaN() && Physics::raycast(newRaycastPosition, -currentTransformUp, hit,
                                                             newRaycastDistance, layerMask, Triggers::ignore);
 }
 
 Vec3 IKFootSystem::getNewRaycastPosition(Vec3 targetTransformPosition, Vec3 lowerLegPosition, float& newDistance) const
 {
-    const Vec3 local = playerTransform->inverseTransformPoint(targetTransformPosition);
-    const float kneeHeight = localHeight(lowerLegPosition);
-    newDistance = kneeHeight - local.y;
-    return playerTransform->transformPoint(local.withY(kneeHeight));
+    return raycastPosition(playerTransform->inverseTransformPoint(targetTransformPosition),
+                           localHeight(lowerLegPosition), newDistance);
+}
+
+Vec3 IKFootSystem::raycastPosition(Vec3 localTarget, float kneeHeight, float& newDistance) const
+{
+    newDistance = kneeHeight - localTarget.y;
+    return playerTransform->transformPoint(localTarget.withY(kneeHeight));
 }
 
 void IKFootSystem::lowerHips(float newHipsOffset, bool playerIsMoving)
@@ -132,7 +151,7 @@ void IKFootSystem::placeFoot(legInfo& leg, bool playerIsMoving)
     const bool sinks = heightAboveGround - leg.offset - extraFootOffset - currentHipsOffset < 0;
 
     if (playerControllerManager->playerOnGround && leg.surfaceDistance != noSurface && sinks) {
-        const Vec3 up = playerTransform->up();
+        const Vec3 up = currentTransformUp;
         const Vec3 localFootPosition =
             playerTransform->inverseTransformPoint(newFootPosition).withY(localHeight(leg.surfacePoint));
         newFootPosition = playerTransform->transformPoint(localFootPosition) +
@@ -153,9 +172,7 @@ void IKFootSystem::placeFoot(legInfo& leg, bool playerIsMoving)
 
 bool IKFootSystem::standsLevel(const legInfo& leg) const
 {
-    const float difference = Math::abs(localHeight(leftFootHitPoint)) - Math::abs(localHeight(rightFootHitPoint));
-    const Vec3 currentGravityNormal = playerControllerManager->getCurrentNormal();
-    return leg.surfaceNormal == currentGravityNormal && Math::abs(difference) < levelTolerance;
+    return leg.surfaceNormal == currentGravityNormal && Math::abs(feetHeightDifference) < levelTolerance;
 }
 
 float IKFootSystem::localHeight(Vec3 position) const

@@ -74,15 +74,22 @@ protected:
 private:
     float localHeight(Vec3 position) const;
     bool feetCanBePlaced() const;
-    bool castDown(const legInfo& leg, const Transform& bone, RaycastHit& hit, float& startHeight) const;
+    /// Casts from above the bone at `localBone`, raised to `kneeHeight`; in `startHeight`, how far up that is.
+    bool castDown(const legInfo& leg, Vec3 localBone, float kneeHeight, RaycastHit& hit, float& startHeight) const;
+    Vec3 raycastPosition(Vec3 localTarget, float kneeHeight, float& newDistance) const;
 
     /// Returns how far the hips must come down for this foot to reach.
     float probeGround(legInfo& leg);
     void lowerHips(float newHipsOffset, bool playerIsMoving);
     void placeFoot(legInfo& leg, bool playerIsMoving);
+    /// Of the ground under both feet, as this pass found it: needs `feetHeightDifference` worked out for the pass.
     bool standsLevel(const legInfo& leg) const;
 
     bool initialPositionAssigned = false;
+    // Read once in each pass.
+    Vec3 currentTransformUp;
+    Vec3 currentGravityNormal;
+    float feetHeightDifference = 0;  ///< Local height of the left foot's ground less the right's, each as a distance.
 };
 
 }

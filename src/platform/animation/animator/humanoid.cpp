@@ -76,14 +76,18 @@ std::string humanoidFault(const Animator& animator)
     return HumanRig(Skeleton(animator.transform(), animator.avatar())).fault();
 }
 
+// The bone's pose is worked out only for a goal that was not set.
+
 Vec3 Animator::ikPosition(LimbGoal goal) const
 {
-    return ikRequests()[goal].position.value_or(rig().goalPose(goal).position);
+    const std::optional<Vec3>& position = ikRequests()[goal].position;
+    return position ? *position : rig().goalPose(goal).position;
 }
 
 Quat Animator::ikRotation(LimbGoal goal) const
 {
-    return ikRequests()[goal].rotation.value_or(rig().goalPose(goal).rotation);
+    const std::optional<Quat>& rotation = ikRequests()[goal].rotation;
+    return rotation ? *rotation : rig().goalPose(goal).rotation;
 }
 
 float Animator::ikPositionWeight(LimbGoal goal) const

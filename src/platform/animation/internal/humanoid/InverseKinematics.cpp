@@ -69,10 +69,9 @@ void solveLimb(const HumanRig& rig, const Limb& limb, const LimbRequest& request
     const bool turns = request.rotation && request.rotationWeight > 0;
     if (!(moves || turns) || !rig.has(limb)) return;
 
-    const Quat animated = rig.humanRotation(limb.end);
-    if (moves) reach(rig, limb, request);
-
     // A hand follows its forearm, but a foot stays flat when its knee bends.
+    const Quat animated = limb.leg ? rig.humanRotation(limb.end) : Quat::identity;
+    if (moves) reach(rig, limb, request);
     const Quat free = limb.leg ? animated : rig.humanRotation(limb.end);
     const Quat wanted = turns ? *request.rotation * limb.goalFromBone.inverse() : free;
     rig.setHumanRotation(limb.end, Quat::slerp(free, wanted, request.rotationWeight));
@@ -110,10 +109,15 @@ void solveLook(const HumanRig& rig, const LookRequest& look, Vec3 up)
         return toTarget == Vec3::zero ? animatedGaze : Vec3::rotateTowards(animatedGaze, toTarget, widestTurn, 0);
     };
 
-    face(rig, {HumanBone::spine, HumanBone::chest}, gazeFrom(head), up, look.weight * look.bodyWeight);
-    face(rig, {HumanBone::neck, HumanBone::head}, gazeFrom(head), up, look.weight * look.headWeight);
+    // A part that the look does not turn leaves the gaze unasked: `face` would drop it.
+    const auto turns = [](float weight) { return !(weight <= 0); };
+    const float bodyWeight = look.weight * look.bodyWeight;
+    const float headWeight = look.weight * look.headWeight;
+    const float eyesWeight = look.weight * look.eyesWeight;
+    if (turns(bodyWeight)) face(rig, {HumanBone::spine, HumanBone::chest}, gazeFrom(head), up, bodyWeight);
+    if (turns(headWeight)) face(rig, {HumanBone::neck, HumanBone::head}, gazeFrom(head), up, headWeight);
     for (HumanBone eye : {HumanBone::leftEye, HumanBone::rightEye}) {
-        if (rig.bone(eye)) face(rig, {eye}, gazeFrom(*rig.bone(eye)), up, look.weight * look.eyesWeight);
+        if (rig.bone(eye) && turns(eyesWeight)) face(rig, {eye}, gazeFrom(*rig.bone(eye)), up, eyesWeight);
     }
 }
 
