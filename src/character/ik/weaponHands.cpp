@@ -115,7 +115,10 @@ void IKSystem::updateWeaponHeadLook()
     currentHeadWeight = Math::moveTowards(currentHeadWeight, headWeightTarget,
                                           Time::delta() * weaponsManager->getCurrentWeaponHeadLookSpeed());
     animator->setLookAtWeight(fireWeaponsHeadWeight, fireWeaponsBodyWeight, currentHeadWeight);
-    animator->setLookAtPosition(weaponsManager->getCurrentHeadLookTargetPosition());
+    // Weights that turn neither the body nor the head leave the pose as it is, wherever the look is: the target is
+    // then not asked for.
+    if (!(currentHeadWeight <= 0 && fireWeaponsBodyWeight <= 0))
+        animator->setLookAtPosition(weaponsManager->getCurrentHeadLookTargetPosition());
 }
 
 // ---- Drawing without travel ----

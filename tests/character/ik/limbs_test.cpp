@@ -61,6 +61,22 @@ TEST_F(BodyLimbs, FeetStandOnGroundOfTwoHeightsUntilPaused)
     EXPECT_NEAR(bone(HumanBone::leftFoot)->position().y, ankle, 0.01f);
 }
 
+TEST_F(BodyLimbs, FeetStandingStillOnLevelGroundAreLeftToTheAnimationUntilTheGroundUnderOneRises)
+{
+    const Ref<IKFootSystem> feet = character->getComponent<IKFootSystem>();
+    const float ankle = bone(HumanBone::leftFoot)->position().y;
+    ground->transform()->translate({0, 0.1f, 0});
+    world.run(1.5s);
+
+    for (const auto& leg : feet->legInfoList) EXPECT_LT(leg->IKWeight, 0.01f) << leg->Name;
+    EXPECT_NEAR(bone(HumanBone::leftFoot)->position().y, ankle, 0.01f);
+
+    block({1.02f, 0.1f, 0}, {2, 0.2f, 2});
+    world.run(1.5s);
+    for (const auto& leg : feet->legInfoList) EXPECT_GT(leg->IKWeight, 0.99f) << leg->Name;
+    EXPECT_NEAR(bone(HumanBone::rightFoot)->position().y, ankle + 0.2f, 0.025f);
+}
+
 TEST_F(BodyLimbs, AHandRestsOnAWallAndItsFadeEnds)
 {
     const auto hands = character->getComponent<handsOnSurfaceIKSystem>();

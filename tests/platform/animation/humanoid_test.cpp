@@ -188,6 +188,22 @@ TEST_F(Humanoid, LookAtTurnsHeadAndBodyWithinTheClamp)
     }
 }
 
+TEST_F(Humanoid, ALookWhoseWeightsTurnNeitherBodyNorHeadLeavesEveryBoneAsAnimatedToTheBit)
+{
+    const HumanBone bones[] = {HumanBone::spine, HumanBone::chest, HumanBone::neck, HumanBone::head,
+                               HumanBone::rightHand};
+    standAndSolve([] {});
+    std::vector<Quat> animated;
+    for (HumanBone which : bones) animated.push_back(bone(which)->rotation());
+
+    standAndSolve([&] {
+        animator->setLookAtPosition(bone(HumanBone::head)->position() + body->right() * 20);
+        animator->setLookAtWeight(1, 0, 0);
+    });
+    for (size_t i = 0; i < animated.size(); ++i)
+        EXPECT_TRUE(bone(bones[i])->rotation().equalsExactly(animated[i])) << humanBoneName(bones[i]);
+}
+
 TEST_F(Humanoid, AvatarMovesTheAnimationToAnotherBodyInPlay)
 {
     const Ref<SceneObject> other = world.build("{name: Other, model: models/characters/dummy.glb}");
