@@ -56,7 +56,7 @@ void IKFootSystem::updateOnAnimatorIKState()
     if (!IKFootSystemEnabled || !canUseIkFoot) return;
 
     // Nothing here moves the root, so its up holds for the whole pass.
-    currentTransformUp = playerTransform->up();
+    currentTransfrormUp = playerTransform->up();
 
     float newHipsOffset = 0;
     if (playerControllerManager->playerOnGround) {
@@ -96,7 +96,7 @@ float IKFootSystem::probeGround(legInfo& leg)
 
     // The toes count only on a level step above the heel's ground.
     if (castDown(leg, playerTransform->inverseTransformPoint(leg.toes->position()), kneeHeight, hit, startHeight) &&
-        hit.distance < leg.surfaceDistance && hit.normal == currentTransformUp)
+        hit.distance < leg.surfaceDistance && hit.normal == currentTransfrormUp)
         acceptHit();
 
     (leg.IKGoal == LimbGoal::rightFoot ? rightFootHitPoint : leftFootHitPoint) = leg.surfacePoint;
@@ -109,7 +109,7 @@ bool IKFootSystem::castDown(const legInfo& leg, Vec3 localBone, float kneeHeight
 {
     const Vec3 newRaycastPosition = raycastPosition(localBone, kneeHeight, startHeight);
     const float newRaycastDistance = startHeight + leg.offset + leg.maxLegLength - 2 * extraFootOffset;
-    return !newRaycastPosition.hasNaN() && Physics::raycast(newRaycastPosition, -currentTransformUp, hit,
+    return !newRaycastPosition.hasNaN() && Physics::raycast(newRaycastPosition, -currentTransfrormUp, hit,
                                                             newRaycastDistance, layerMask, Triggers::ignore);
 }
 
@@ -151,7 +151,7 @@ void IKFootSystem::placeFoot(legInfo& leg, bool playerIsMoving)
     const bool sinks = heightAboveGround - leg.offset - extraFootOffset - currentHipsOffset < 0;
 
     if (playerControllerManager->playerOnGround && leg.surfaceDistance != noSurface && sinks) {
-        const Vec3 up = currentTransformUp;
+        const Vec3 up = currentTransfrormUp;
         const Vec3 localFootPosition =
             playerTransform->inverseTransformPoint(newFootPosition).withY(localHeight(leg.surfacePoint));
         newFootPosition = playerTransform->transformPoint(localFootPosition) +

@@ -87,7 +87,7 @@ private:
 
     bool initialPositionAssigned = false;
     // Read once in each pass.
-    Vec3 currentTransformUp;
+    Vec3 currentTransfrormUp;
     Vec3 currentGravityNormal;
     float feetHeightDifference = 0;  ///< Local height of the left foot's ground less the right's, each as a distance.
 };
