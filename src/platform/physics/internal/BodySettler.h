@@ -22,6 +22,9 @@ private:
     /// hundred of a smaller crowd are not, as what the threads write the step's own thread then reads from afar.
     static constexpr int bodiesAlone = 512;
     static constexpr int bodiesTogether = 64;
+    /// How far ahead of its turn a body is asked for.
+    static constexpr int rigidbodiesAhead = 4;
+    static constexpr int bodiesAhead = 2;
 
     std::vector<Rigidbody*> bodies_;
 };

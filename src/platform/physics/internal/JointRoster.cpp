@@ -1,5 +1,6 @@
 #include "platform/physics/internal/JointRoster.h"
 
+#include "platform/base/Prefetch.h"
 #include "platform/base/Workers.h"
 #include "platform/physics/joints/Joint.h"
 
@@ -18,7 +19,12 @@ void JointRoster::prepareStep(std::vector<const Simulation::Link*>& links)
     catchUp();
     ready_.clear();
     size_t kept = 0;
-    for (const Entry& entry : moving_) {
+    // The joints and their bodies lie wherever their objects were made: each walk asks for a joint some turns ahead of
+    // its own, and then for its bodies, found through it.
+    for (size_t index = 0, count = moving_.size(); index < count; ++index) {
+        if (index + jointsAhead < count) prefetchObject(moving_[index + jointsAhead].joint);
+        if (index + bodiesAhead < count) moving_[index + bodiesAhead].joint->prefetchBodies();
+        const Entry& entry = moving_[index];
         Joint& joint = *entry.joint;
         if (!joint.tiesMovingBody()) continue;
         moving_[kept++] = entry;
@@ -34,7 +40,11 @@ void JointRoster::prepareStep(std::vector<const Simulation::Link*>& links)
     Workers::shared().forRanges(count, grain, [&](int begin, int end) {
         for (int index = begin; index < end; ++index) ready_[index].disturbs = ready_[index].joint->placeLink();
     });
-    for (const Ready& each : ready_) links.push_back(each.joint->finishStep(each.disturbs));
+    for (size_t index = 0, count = ready_.size(); index < count; ++index) {
+        if (index + bodiesAhead < count) ready_[index + bodiesAhead].joint->prefetchFinish();
+        const Ready& each = ready_[index];
+        links.push_back(each.joint->finishStep(each.disturbs));
+    }
 }
 
 void JointRoster::add(Joint& joint)

@@ -51,6 +51,9 @@ private:
     /// Enough links to be worth waking the threads for: the fallen of a crowd of 200 have some 900, a ragdoll ten.
     static constexpr int linksAlone = 512;
     static constexpr int linksTogether = 64;
+    /// How far ahead of its turn a joint is asked for, and then what it reads of its bodies.
+    static constexpr size_t jointsAhead = 8;
+    static constexpr size_t bodiesAhead = 4;
 
     static Entry entryOf(Joint& joint, std::uint64_t order);
 

@@ -23,6 +23,12 @@ constexpr size_t proxiesAhead = 2;
 /// How far ahead of its turn a moved body's transform and simulated pose are asked for, as the transforms are written.
 constexpr size_t movedAhead = 4;
 
+/// How far ahead of its turn a body is asked for as the bodies are gathered: the gathering reads its flags, targets
+/// and known pose, from all over the `Rigidbody`.
+constexpr size_t bodiesAhead = 4;
+/// How far ahead of its turn a body's way to its simulated state is asked for, as their attachments are forgotten.
+constexpr size_t bodyWaysAhead = 8;
+
 }
 
 PhysicsWorld::PhysicsWorld()
@@ -110,7 +116,7 @@ void PhysicsWorld::simulate(float step)
 {
     synchronize();
     movers_.clear();
-    for (Rigidbody* body : bodies_) body->body().forgetAttachments();
+    forgetAttachments();
     gatherJoints();
     gatherBodies(step);
     gatherWheels();
@@ -123,6 +129,19 @@ void PhysicsWorld::simulate(float step)
     if (std::exchange(loadWithRoomMade_, load) != load) broadphase_.makeRoomForPlay();
 }
 
+void PhysicsWorld::forgetAttachments()
+{
+    // A short write to each body, found through its `Rigidbody`: both are asked for some turns ahead, the body once
+    // the way to it has come in.
+    for (size_t index = 0, count = bodies_.size(); index < count; ++index) {
+        if (index + bodyWaysAhead < count) prefetchLines(&bodies_[index + bodyWaysAhead]->body_, sizeof(void*));
+        if (index + bodiesAhead < count) {
+            if (const Simulation::Body* ahead = bodies_[index + bodiesAhead]->body_.get()) ahead->prefetchAttachments();
+        }
+        bodies_[index]->body().forgetAttachments();
+    }
+}
+
 void PhysicsWorld::gatherJoints()
 {
     // A joint found with no body able to move leaves the list: it stays as it is, links and all, until one can.
@@ -131,12 +150,16 @@ void PhysicsWorld::gatherJoints()
 
 void PhysicsWorld::gatherBodies(float step)
 {
-    std::erase_if(bodies_, [](Rigidbody* body) {
+    // One walk both lets go of the bodies that no longer need stepping and gathers the rest, in their order: what the
+    // gathering does to a body touches no other body's need of stepping.
+    size_t kept = 0;
+    for (size_t index = 0, count = bodies_.size(); index < count; ++index) {
+        if (index + bodiesAhead < count) prefetchObject(bodies_[index + bodiesAhead]);
+        Rigidbody* body = bodies_[index];
         body->enlisted_ = body->needsStepping();
-        return !body->enlisted_;
-    });
+        if (!body->enlisted_) continue;
+        bodies_[kept++] = body;
 
-    for (Rigidbody* body : bodies_) {
         Simulation::Body& simulated = body->body();
         // No pair is made of two bodies that a joint keeps apart, so one that a joint let go of seeks its pairs.
         if (simulated.lostJointPartner()) {
@@ -151,6 +174,7 @@ void PhysicsWorld::gatherBodies(float step)
             if (simulated.driven) movers_.drivenBodies.push_back(&simulated);
         }
     }
+    bodies_.resize(kept);
     settler_.settle();
 }
 

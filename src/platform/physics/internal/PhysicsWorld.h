@@ -71,6 +71,7 @@ private:
         const Transform* transform = nullptr;  ///< Its own, which its write reads and writes.
     };
 
+    void forgetAttachments();
     void gatherBodies(float step);
     void gatherJoints();
     void gatherWheels();

@@ -1,5 +1,6 @@
 #include "platform/physics/joints/Joint.h"
 
+#include "platform/base/Prefetch.h"
 #include "platform/physics/internal/PhysicsWorld.h"
 
 namespace Torvane {
@@ -139,6 +140,24 @@ bool Joint::placeLink()
     const bool disturbs = link.disturbs(*link_);
     *link_ = link;
     return disturbs;
+}
+
+void Joint::prefetchBodies() const
+{
+    // Their flags and the way to their simulated state lie in a body's first two lines.
+    for (const Rigidbody* each : {body_.get(), connectedBody_.get()}) {
+        if (each) prefetchLines(each, 2 * cacheLineBytes);
+    }
+}
+
+void Joint::prefetchFinish() const
+{
+    if (!link_) return;
+    prefetchLines(link_.get(), sizeof(Simulation::Link::body) + sizeof(Simulation::Link::connected));
+    prefetchLines(&link_->limp, sizeof(bool));
+    for (const Rigidbody* each : {body_.get(), connectedBody_.get()}) {
+        if (each && each->body_) each->body_->prefetchAttachments();
+    }
 }
 
 const Simulation::Link* Joint::finishStep(bool disturbs)

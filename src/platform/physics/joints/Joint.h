@@ -81,6 +81,11 @@ private:
     /// Marks its bodies for the step, and wakes them when `placeLink` said so.
     const Simulation::Link* finishStep(bool disturbs);
 
+    /// Ask for what the turns above read, to be read soon: of its bodies what `tiesMovingBody` and `readyStep` read,
+    /// and what `finishStep` reads and writes.
+    void prefetchBodies() const;
+    void prefetchFinish() const;
+
     STORED Ref<Rigidbody> connectedBody_;
     STORED Vec3 anchor_;
     STORED Vec3 axis_ = Vec3::right;

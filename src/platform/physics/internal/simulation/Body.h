@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/base/BlockPool.h"
+#include "platform/base/Prefetch.h"
 #include "platform/physics/bodies/ForceMode.h"
 
 #include <BulletDynamics/Dynamics/btRigidBody.h>
@@ -70,6 +71,12 @@ public:
     bool lostJointPartner();
     /// Joints and wheels announce themselves anew in every step.
     void forgetAttachments();
+    /// Asks for what `forgetAttachments` writes and a joint's marks read, to be read soon.
+    void prefetchAttachments() const
+    {
+        prefetchLines(&jointPartners, sizeof(jointPartners));
+        prefetchLines(&dynamic, sizeof(dynamic));
+    }
 
     /// The pose of the scene object, which need not be at the centre of mass.
     btTransform pose() const;
