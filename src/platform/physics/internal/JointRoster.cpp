@@ -38,7 +38,11 @@ void JointRoster::prepareStep(std::vector<const Simulation::Link*>& links)
     const int count = static_cast<int>(ready_.size());
     const int grain = count <= linksAlone ? linksAlone : linksTogether;
     Workers::shared().forRanges(count, grain, [&](int begin, int end) {
-        for (int index = begin; index < end; ++index) ready_[index].disturbs = ready_[index].joint->placeLink();
+        for (int index = begin; index < end; ++index) {
+            // The link of the step before, which the new one is compared with and written over, is asked for ahead.
+            if (index + linksAhead < end) ready_[index + linksAhead].joint->prefetchLink();
+            ready_[index].disturbs = ready_[index].joint->placeLink();
+        }
     });
     for (size_t index = 0, count = ready_.size(); index < count; ++index) {
         if (index + bodiesAhead < count) ready_[index + bodiesAhead].joint->prefetchFinish();

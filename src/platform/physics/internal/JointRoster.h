@@ -54,6 +54,8 @@ private:
     /// How far ahead of its turn a joint is asked for, and then what it reads of its bodies.
     static constexpr size_t jointsAhead = 8;
     static constexpr size_t bodiesAhead = 4;
+    /// How far ahead of its turn a joint's link is asked for, as the links are worked out.
+    static constexpr int linksAhead = 2;
 
     static Entry entryOf(Joint& joint, std::uint64_t order);
 

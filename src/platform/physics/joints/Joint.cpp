@@ -150,6 +150,11 @@ void Joint::prefetchBodies() const
     }
 }
 
+void Joint::prefetchLink() const
+{
+    prefetchObject(link_.get());
+}
+
 void Joint::prefetchFinish() const
 {
     if (!link_) return;

@@ -82,8 +82,9 @@ private:
     const Simulation::Link* finishStep(bool disturbs);
 
     /// Ask for what the turns above read, to be read soon: of its bodies what `tiesMovingBody` and `readyStep` read,
-    /// and what `finishStep` reads and writes.
+    /// the link that `placeLink` compares and writes over, and what `finishStep` reads and writes.
     void prefetchBodies() const;
+    void prefetchLink() const;
     void prefetchFinish() const;
 
     STORED Ref<Rigidbody> connectedBody_;
