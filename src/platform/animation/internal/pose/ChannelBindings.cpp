@@ -283,15 +283,19 @@ void ChannelBindings::writePose(const Pose& pose, size_t count) const
     // How many channels ahead a bone's memory is asked for.
     constexpr size_t bonesAhead = 4;
 
+    // Writing a bone's local pose runs nothing, so the bones' pointers found here hold until the next channel that is
+    // not a transform's, whose write and the marks before it may run callbacks that destroy something.
+    refreshTransforms();
     PoseWriter bones;
     for (size_t channel = 0; channel < count; ++channel) {
         const Channel::Property property = properties_[channel];
         if (property == Channel::Property::active || property == Channel::Property::field) {
             bones.finish();
             bindings_[channel].write(valueIn(channel, pose));
+            refreshTransforms();
             continue;
         }
-        Transform* transform = transformAt(channel);
+        Transform* transform = transforms_[channel];
         if (channel + bonesAhead < std::min(count, transforms_.size()))
             if (const Transform* ahead = transforms_[channel + bonesAhead]) PoseWriter::prefetch(*ahead);
         if (!transform) continue;
@@ -309,9 +313,15 @@ void ChannelBindings::writePose(const Pose& pose, size_t count) const
 
 Transform* ChannelBindings::transformAt(size_t channel) const
 {
+    // Read again for each channel, as a transform that moves may have callbacks that destroy something.
+    refreshTransforms();
+    return transforms_[channel];
+}
+
+void ChannelBindings::refreshTransforms() const
+{
     // A handle leads to another transform, or to none, only once the one that it led to is destroyed or replaced;
-    // made, renamed or moved objects elsewhere leave the pointers found last time as they were. It is read again for
-    // each channel, as a transform that moves may have callbacks that destroy something.
+    // made, renamed or moved objects elsewhere leave the pointers found last time as they were.
     const uint64_t losses = runtime().hierarchy.transformLossVersion();
     if (losses != lossVersion_) {
         transforms_.resize(targets_.size());
@@ -322,7 +332,6 @@ Transform* ChannelBindings::transformAt(size_t channel) const
         }
         lossVersion_ = losses;
     }
-    return transforms_[channel];
 }
 
 void ChannelBindings::recallRestPose(RestValues& restValues)

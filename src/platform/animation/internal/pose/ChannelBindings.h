@@ -88,6 +88,8 @@ private:
     std::vector<CarriedTurn> carriedTurns_;
     std::vector<Retarget> retargets_;  ///< One for each channel; empty unless the rig is retargeted.
     Transform* transformAt(size_t channel) const;
+    /// Finds the transforms' targets again if one has been lost since they were last found.
+    void refreshTransforms() const;
 
     /// What each pass reads of the transforms' bindings, packed: a skeleton's targets take a few cache lines.
     std::vector<Ref<Component>> targets_;
