@@ -122,11 +122,19 @@ void Copier::copy(const Type& type, const void* source, void* destination)
     case TypeKind::Shared:
         *static_cast<SharedBase*>(destination) = copyOfBox(*type.element, *static_cast<const SharedBase*>(source));
         break;
-    case TypeKind::List:
+    case TypeKind::List: {
         type.list.resize(destination, type.list.size(source));
-        for (int index = 0; index < type.list.size(source); ++index)
-            copy(*type.element, type.list.at(const_cast<void*>(source), index), type.list.at(destination, index));
+        const size_t bytes = plainBytes(*type.element);
+        for (int index = 0; index < type.list.size(source); ++index) {
+            const void* from = type.list.at(const_cast<void*>(source), index);
+            void* to = type.list.at(destination, index);
+            if (bytes > 0)
+                std::memmove(to, from, bytes);
+            else
+                copy(*type.element, from, to);
+        }
         break;
+    }
     case TypeKind::Event:
         static_cast<EventBase*>(destination)->copyStoredListeners(*static_cast<const EventBase*>(source), *this);
         break;
