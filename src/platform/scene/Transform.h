@@ -114,6 +114,10 @@ public:
 
     void afterFieldWritten() override;
 
+    /// Has its loss counted apart from that of other transforms (`Hierarchy::watchedTransformLossVersion`), for
+    /// those who keep a pointer to it and need to know when to look it up again.
+    void watchForLoss() const { watchedForLoss_ = true; }
+
 protected:
     /// For a subclass that keeps the position in a form of its own.
     virtual void afterLocalPositionSet() {}
@@ -280,6 +284,7 @@ private:
     /// takes the callback, else null. A destroyed component's entry is null until the memory of the frame is freed.
     alignas(64) InlineVector<Component*, 2> moveListeners_;
     List<Ref<Transform>> children_;
+    mutable bool watchedForLoss_ = false;  ///< Read only as it is lost.
 };
 
 }

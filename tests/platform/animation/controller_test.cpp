@@ -316,6 +316,11 @@ TEST_F(Controller, PosesTheBoneThatReplacedOneMidPassAndNoneThatWentAndKeepsItsB
     other->setActive(false);
     destroyNow(other->addComponent<CallJournal>());
     EXPECT_EQ(hierarchy.transformLossVersion(), losses);
+    // Nor does a transform that no animator found, though it is lost.
+    const uint64_t watchedLosses = hierarchy.watchedTransformLossVersion();
+    destroyNow(createObject("Gone"));
+    EXPECT_GT(hierarchy.transformLossVersion(), losses);
+    EXPECT_EQ(hierarchy.watchedTransformLossVersion(), watchedLosses);
     for (const char* name : {"A", "B"}) animator->transform()->find(name)->setLocalPosition({3, 0, 0});
     animator->advance(0.1f);
     EXPECT_FLOAT_EQ(marker("A"), 10);
@@ -330,7 +335,7 @@ TEST_F(Controller, PosesTheBoneThatReplacedOneMidPassAndNoneThatWentAndKeepsItsB
     probe->level = 0;
     for (const char* name : {"A", "B"}) animator->transform()->find(name)->setLocalPosition({3, 0, 0});
     animator->advance(0.1f);
-    EXPECT_GT(hierarchy.transformLossVersion(), losses);
+    EXPECT_GT(hierarchy.watchedTransformLossVersion(), watchedLosses);
     const Ref<Transform> replacement = animator->transform()->find("B");
     ASSERT_NE(replacement.get(), replaced);
     EXPECT_TRUE(replacement.as<RectTransform>());
@@ -338,7 +343,7 @@ TEST_F(Controller, PosesTheBoneThatReplacedOneMidPassAndNoneThatWentAndKeepsItsB
     EXPECT_FLOAT_EQ(replacement->localPosition().x, 10);
 
     // And destroyed while it is under way: the pass writes nothing to the memory that it leaves until the frame ends.
-    const uint64_t beforeDestruction = hierarchy.transformLossVersion();
+    const uint64_t beforeDestruction = hierarchy.watchedTransformLossVersion();
     Transform* const gone = replacement.get();
     probe->action = [&] {
         probe->action = nullptr;
@@ -347,7 +352,7 @@ TEST_F(Controller, PosesTheBoneThatReplacedOneMidPassAndNoneThatWentAndKeepsItsB
     gone->setLocalPosition({3, 0, 0});
     probe->level = 0;
     animator->advance(0.1f);
-    EXPECT_GT(hierarchy.transformLossVersion(), beforeDestruction);
+    EXPECT_GT(hierarchy.watchedTransformLossVersion(), beforeDestruction);
     EXPECT_FLOAT_EQ(gone->localPosition().x, 3);
     EXPECT_FALSE(animator->transform()->find("B"));
 

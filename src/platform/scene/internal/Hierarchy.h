@@ -90,6 +90,10 @@ public:
     /// Counts the transforms destroyed, or replaced by another that takes their handles. A transform that a handle
     /// led to is the one that it leads to while the count stays the same, whatever else is made, moved or destroyed.
     uint64_t transformLossVersion() const { return transformLossVersion_; }
+    /// The same count, of the transforms that someone watches (`Transform::watchForLoss`) alone: one that was watched
+    /// when it was found is the one that its handle leads to while this stays the same. A fight destroys what its
+    /// men drop and throw in almost every frame, and their bones far less often.
+    uint64_t watchedTransformLossVersion() const { return watchedTransformLossVersion_; }
 
     /// Without templates.
     const List<Ref<SceneObject>>& roots() const { return roots_; }
@@ -170,6 +174,7 @@ private:
     std::vector<uint64_t> audienceChanges_;
     uint64_t everyAudienceChange_ = 0;  ///< The count as of the latest change that concerned every object.
     uint64_t transformLossVersion_ = 0;
+    uint64_t watchedTransformLossVersion_ = 0;
 
     // What destroyed objects and finished copies gave back, for the next ones: a copy of a template that comes and
     // goes in play, such as a dropped magazine or a damage number, then allocates nothing for them.

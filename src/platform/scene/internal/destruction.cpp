@@ -110,7 +110,10 @@ void Hierarchy::bury(SceneObject& object)
 void Hierarchy::bury(Component& component)
 {
     noteAudienceChange(*component.owner_);
-    if (component.is<Transform>()) ++transformLossVersion_;
+    if (component.is<Transform>()) {
+        ++transformLossVersion_;
+        if (static_cast<const Transform&>(component).watchedForLoss_) ++watchedTransformLossVersion_;
+    }
     component.expire();
     if (component.handles(Callback::onTransformMoved)) component.owner_->transform_->forgetMoveListener(component);
     const int slot = std::exchange(component.classSlot_, -1);

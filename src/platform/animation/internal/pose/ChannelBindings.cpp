@@ -321,14 +321,16 @@ Transform* ChannelBindings::transformAt(size_t channel) const
 void ChannelBindings::refreshTransforms() const
 {
     // A handle leads to another transform, or to none, only once the one that it led to is destroyed or replaced;
-    // made, renamed or moved objects elsewhere leave the pointers found last time as they were.
-    const uint64_t losses = runtime().hierarchy.transformLossVersion();
+    // made, renamed or moved objects elsewhere leave the pointers found last time as they were, and so does the loss
+    // of any transform but those found, which are watched. A handle that led nowhere leads nowhere for good.
+    const uint64_t losses = runtime().hierarchy.watchedTransformLossVersion();
     if (losses != lossVersion_) {
         transforms_.resize(targets_.size());
         for (size_t index = 0; index < targets_.size(); ++index) {
             const bool movesTransform =
                 properties_[index] != Channel::Property::active && properties_[index] != Channel::Property::field;
             transforms_[index] = movesTransform ? static_cast<Transform*>(targets_[index].get()) : nullptr;
+            if (transforms_[index]) transforms_[index]->watchForLoss();
         }
         lossVersion_ = losses;
     }
