@@ -329,8 +329,11 @@ void ChannelBindings::refreshTransforms() const
         for (size_t index = 0; index < targets_.size(); ++index) {
             const bool movesTransform =
                 properties_[index] != Channel::Property::active && properties_[index] != Channel::Property::field;
-            transforms_[index] = movesTransform ? static_cast<Transform*>(targets_[index].get()) : nullptr;
-            if (transforms_[index]) transforms_[index]->watchForLoss();
+            Transform* found = movesTransform ? static_cast<Transform*>(targets_[index].get()) : nullptr;
+            // One found where the last was is the same transform, watched already: the handle leads nowhere once
+            // that one is destroyed, and to one made while it still stood once it is replaced.
+            if (found && found != transforms_[index]) found->watchForLoss();
+            transforms_[index] = found;
         }
         lossVersion_ = losses;
     }
