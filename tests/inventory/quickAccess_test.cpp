@@ -451,6 +451,68 @@ TEST_F(QuickAccessPairs, APairElsewhereWhoseOtherGunHasNoRecordIsLeftAsItIs)
     EXPECT_EQ(slots[5]->secondElementName, "Missing Gun");
 }
 
+// The former pair of the hub's slot is placed again by how many slots are free once the new pair is set: each of its
+// guns outside the new pair alone with two or more, the one gun there is alone with one, the pair rebuilt with one
+// when it shares no gun with the new pair, and nothing else.
+TEST_F(QuickAccessPairs, TheFormerPairOfTheHubsSlotIsPlacedAgainByTheFreeSlotsLeft)
+{
+    const auto& slots = bar->getCurrentQuickAccessList();
+    ASSERT_GE(slots.size(), 3);
+    gunRecord("Pistol");
+    const auto second = gunRecord("Second Pistol");
+    gunRecord("Rifle");
+    gunRecord("Shotgun");
+
+    struct Case {
+        const char* what;
+        std::string formerRight, formerLeft;  ///< The pair on the first slot before.
+        int slotsLeftFree;  ///< Free slots once the new pair is set.
+        std::vector<std::string> alone;  ///< Guns then alone on a slot other than the pair's.
+        std::string rebuiltRight;  ///< The right gun of the former pair rebuilt elsewhere, if any.
+    };
+    const Case cases[] = {
+        {"one gun shared, two free", "Pistol", "Rifle", 2, {"Rifle"}, ""},
+        {"one gun shared, one free", "Pistol", "Rifle", 1, {}, ""},
+        {"no gun shared, one free", "Rifle", "Shotgun", 1, {}, "Rifle"},
+        {"no gun shared, two free", "Rifle", "Shotgun", 2, {"Rifle", "Shotgun"}, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (int i = 0; i < slots.size(); i++) bar->updateQuickAccessSlotInfo(-1, nullptr, slots[i], nullptr);
+        const auto formerRight = inventory->inventoryList.findByName(c.formerRight);
+        bar->activatingDualWeaponSlot = true;
+        bar->updateQuickAccessSlotInfo(0, formerRight, nullptr, hub->getWeaponSystemByName(c.formerLeft));
+        bar->activatingDualWeaponSlot = false;
+        // The left gun of the new pair stands alone on the last slot, which it leaves; the rest are taken.
+        bar->updateQuickAccessSlotInfo(slots.size() - 1, second, nullptr, nullptr);
+        for (int i = c.slotsLeftFree; i < slots.size() - 1; i++) {
+            auto filler = makeShared<inventoryInfo>();
+            filler->Name = "Bandage " + std::to_string(i);
+            filler->amount = 1;
+            bar->updateQuickAccessSlotInfo(i, filler, nullptr, nullptr);
+        }
+        hub->getWeaponSystemByName("Pistol")->setNumberKey(1);  // the hub's pair goes on the first slot
+
+        bar->updateDualWeaponSlotInfo("Pistol", "Second Pistol");
+        ASSERT_TRUE(slots[0]->secondarySlotActive);
+        EXPECT_EQ(slots[0]->firstElementName, "Pistol");
+        EXPECT_EQ(slots[0]->secondElementName, "Second Pistol");
+
+        std::vector<std::string> alone;
+        std::string rebuilt;
+        for (int i = 1; i < slots.size(); i++) {
+            const slotInfo& slot = *slots[i];
+            if (!slot.slotActive || slot.Name.starts_with("Bandage")) continue;
+            if (slot.secondarySlotActive)
+                rebuilt = slot.firstElementName;
+            else
+                alone.push_back(slot.Name);
+        }
+        EXPECT_EQ(alone, c.alone);
+        EXPECT_EQ(rebuilt, c.rebuiltRight);
+    }
+}
+
 // A gun that belongs on the bar shows the bar for its slot when it is equipped, also when that slot already holds it.
 TEST_F(QuickAccessPairs, EquippingAGunAlreadyOnTheBarShowsTheBarForItsSlot)
 {

@@ -155,10 +155,6 @@ void inventoryQuickAccessSlotsSystem::updateDualWeaponSlotInfo(std::string curre
             updateQuickAccessSlotInfo(freeIndex, record, nullptr, formerSecond);
             setActivatingDualWeaponSlot(false);
         }
-    } else if (formerFirst && formerSecond) {
-        // One of the former pair is in the new one: the other keeps a slot of its own when there is one.
-        const Ref<playerWeaponSystem> other = outsideNewPair(formerFirst) ? formerFirst : formerSecond;
-        if (outsideNewPair(other)) placeAlone(other);
     }
 }
 
