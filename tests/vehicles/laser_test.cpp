@@ -90,7 +90,7 @@ TEST_F(VehicleLaser, OnItBurnsWhatTheViewRestsOnAtOnceAndThenAtItsRate)
     EXPECT_NEAR(target->healthAmount, before - 0.3f, 0.001f);
 }
 
-TEST_F(VehicleLaser, WithNothingInViewItReachesFarOutFromItselfAndHidesItsEffects)
+TEST_F(VehicleLaser, WithNothingInViewItsFarEndIsItsDirectionTimesItsReachAndItHidesItsEffects)
 {
     beam->hitSparks->setActive(true);
     beam->hitParticles->setActive(true);
@@ -99,8 +99,9 @@ TEST_F(VehicleLaser, WithNothingInViewItReachesFarOutFromItselfAndHidesItsEffect
     EXPECT_FLOAT_EQ(beam->laserDistance, 1000);
     EXPECT_FALSE(beam->hitSparks->activeSelf());
     EXPECT_FALSE(beam->hitParticles->activeSelf());
-    // Out from the beam along the view, not from the world's origin.
-    EXPECT_TRUE(isNear(beam->laserPosition, Vec3(10, 0.5f, 1000.5f)));
+    // The direction scaled by the reach, not added to the beam's place (10, 0.5, 0.5).
+    EXPECT_TRUE(isNear(beam->laserPosition, Vec3(0, 0, 1000)));
+    EXPECT_TRUE(isNear(beam->lRenderer->positions[1], Vec3(0, 0, 1000)));
     EXPECT_TRUE(isNear(beam->transform()->forward(), Vec3::forward));
 }
 

@@ -87,8 +87,8 @@ void vehicleLaser::onUpdate()
             setEffectsActive(false);
         laserDistance = beamReach;
         beam->setRotation(Quat::lookRotation(cameraForward));
-        // The far end is out along the beam from where it starts.
-        laserPosition = beam->position() + beam->forward() * beamReach;
+        // The far end is the beam's direction scaled by its reach, not offset from where the beam starts.
+        laserPosition = beam->forward() * beamReach;
     }
 
     if (lRenderer) {
