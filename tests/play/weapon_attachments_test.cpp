@@ -123,6 +123,36 @@ TEST_F(PlayWeaponAttachments, SwitchedInTheEditorTheyChangeTheGun)
     EXPECT_TRUE(world.takeFaults().empty());
 }
 
+TEST_F(PlayWeaponAttachments, AMenuOpenedAgainShowsTheButtonsOfSelectedAttachmentsAndLeavesTheOthersAsBuilt)
+{
+    ASSERT_TRUE(attachments);
+    weaponAttachmentSystem::attachmentInfo& silencer = *attachments->attachmentInfoList[1]->attachmentPlaceInfoList[0];
+    weaponAttachmentSystem::attachmentInfo& laser = *attachments->attachmentInfoList[2]->attachmentPlaceInfoList[1];
+    ASSERT_EQ(silencer.Name, "Silencer");
+    ASSERT_EQ(laser.Name, "Laser Sight");
+    silencer.attachmentEnabled = false;
+    laser.attachmentEnabled = false;
+    const auto buttonShown = [](const weaponAttachmentSystem::attachmentInfo& attachment) {
+        return attachment.attachmentSlotManager->slotButton->object()->activeSelf();
+    };
+
+    // Built with neither owned, the menu hides both buttons.
+    openEditor();
+    EXPECT_FALSE(buttonShown(silencer));
+    EXPECT_FALSE(buttonShown(laser));
+    closeEditor();
+
+    // Owned without being picked up or selected, the silencer's button stays as the menu was built; the picked-up
+    // laser is selected and shows its button and its mark.
+    silencer.attachmentEnabled = true;
+    ASSERT_TRUE(attachments->pickupAttachment("Laser Sight"));
+    openEditor();
+    EXPECT_FALSE(buttonShown(silencer));
+    EXPECT_TRUE(buttonShown(laser));
+    EXPECT_TRUE(laser.attachmentSlotManager->attachmentSelectedIcon->activeSelf());
+    closeEditor();
+}
+
 TEST_F(PlayWeaponAttachments, EveryPressOfANumberKeyTakesTheNextChoiceWhateverFrameItFallsIn)
 {
     openEditor();

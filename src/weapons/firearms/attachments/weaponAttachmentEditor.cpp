@@ -161,7 +161,9 @@ void weaponAttachmentSystem::instantiateAttachmentIcons()
             for (const Shared<attachmentInfo>& attachment : place->attachmentPlaceInfoList) {
                 const Shared<attachmentSlot>& button = attachment->attachmentSlotManager;
                 if (!button) continue;
-                if (attachment->attachmentEnabled && button->slotButton) showObject(button->slotButton->object(), true);
+                // A pick-up selects what it gives and shows its button itself; a refresh shows the selected ones and
+                // leaves every other button as it is.
+                if (attachment->attachmentActive && button->slotButton) showObject(button->slotButton->object(), true);
                 showObject(button->attachmentSelectedIcon, attachment->attachmentActive);
                 if (attachment->attachmentActive) anySelected = true;
             }
