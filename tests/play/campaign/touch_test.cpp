@@ -1,7 +1,10 @@
 // A level of the campaign played on a phone: thumbs on the movement stick and the camera pad, and the touch buttons.
+#include "character/controller/playerController.h"
 #include "damage/health/health.h"
 #include "game/GamePlayManager.h"
 #include "game/LevelHandler.h"
+#include "grab_gravity/grab/grabObjects.h"
+#include "melee/armed/combat/grabbedObjectMeleeAttackSystem.h"
 #include "platform/ui/text/Text.h"
 #include "play/campaign/crowding.h"
 #include "play/campaign/routes.h"
@@ -405,5 +408,49 @@ TEST(CampaignByTouch, NoButtonThrowsAWeaponWhereThePlayerHasNothingToThrow)
     }
 }
 
+// "Sheathe" shows only while the player keeps a melee weapon to draw or put away: in the fist fight in the park and on
+// the rooftops it stood beside the fists' buttons and a press did nothing. On the quay it comes with the sword taken
+// from the table, and stays while the sword hangs on the back, to draw it again.
+TEST(CampaignByTouch, SheatheShowsOnlyWhileThePlayerKeepsABlade)
+{
+    const auto shown = [](const char* path) {
+        const Ref<SceneObject> found = findObject(path);
+        return found && found->activeInHierarchy();
+    };
+    for (const int level : {1, 13, 17}) {
+        SCOPED_TRACE(fmt::format("level {}", level + 1));
+        TestWorld world;
+        TestUser user(world);
+        ASSERT_TRUE(startLevelInPlay(world, user, level, true));
+        world.run(1s);
+        EXPECT_TRUE(shown("Touch Buttons/Close Combat/Punch")) << "the fists' buttons do not show";
+        EXPECT_FALSE(shown("Touch Buttons/Close Combat/Sheathe")) << "with nothing to draw";
+        if (level != 17) continue;
+
+        Steps steps(world, user);
+        const Ref<grabObjects> hands = steps.player()->getComponent<grabObjects>();
+        const Ref<grabbedObjectMeleeAttackSystem> melee =
+            steps.player()->getComponent<grabbedObjectMeleeAttackSystem>();
+        ASSERT_TRUE(steps.walkTo({44.8f, 0, -7.4f}, 0.25f));
+        steps.lookAt({44.85f, 0.85f, -6.2f}, 3);
+        ASSERT_TRUE(world.runUntil(
+            [&] {
+                return hands->currentPhysicalObjectToGrabFound &&
+                       hands->currentPhysicalObjectToGrabFound->name() == "Sword";
+            },
+            2s));
+        steps.press(KeyCode::B);
+        ASSERT_TRUE(world.runUntil([&] { return melee->carryingObject; }, 2s));
+        world.run(1s);
+        EXPECT_TRUE(shown("Touch Buttons/Close Combat/Sheathe")) << "with the sword in the hand";
+        user.click("Touch Buttons/Close Combat/Sheathe");
+        ASSERT_TRUE(world.runUntil([&] { return !melee->carryingObject; }, 2s));
+        world.run(1s);
+        EXPECT_TRUE(shown("Touch Buttons/Close Combat/Sheathe")) << "with the sword on the back";
+        user.click("Touch Buttons/Close Combat/Sheathe");
+        EXPECT_TRUE(world.runUntil([&] { return melee->carryingObject; }, 2s)) << "the sword was not drawn again";
+        EXPECT_TRUE(world.takeFaults().empty());
+    }
+}
 }
 }
