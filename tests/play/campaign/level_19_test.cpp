@@ -1,7 +1,10 @@
 // Level 19, the raid on the docks: a race down the harbour against the raiders, who walk down the lane by the water to
 // the gun post as the boat crosses. Its route, by keys and by thumbs, is played with the others' (levels_test.cpp).
+#include "character/controller/playerController.h"
 #include "game/GamePlayManager.h"
+#include "movement/modes/swimSystem.h"
 #include "play/campaign/routes.h"
+#include "play/campaign/steering.h"
 #include "play/campaign/steps.h"
 #include "support/testing.h"
 #include "vehicles/manager/vehicleHUDManager.h"
@@ -159,4 +162,66 @@ TEST(RaidOnTheDocks, ADawdlerFindsTheRaidersAtThePost)
 }
 
 }
+}
+
+namespace Torvane::campaign {
+namespace {
+
+/// A swimmer at the surface off the north side of the docks' steps, the way he swims in, and by what.
+struct SwimOut {
+    const char* name;
+    Vec3 start;
+    float heading;
+    bool pad;
+};
+
+class DocksStepsFromTheWater : public testing::TestWithParam<SwimOut> {};
+
+}
+
+// Swum up to the steps' north side, square or at a slant as a stick's push into the view often comes, Jump climbs out
+// onto them. The tread there lay 0.2 m under the landing: the look for an edge went over it to the landing's face
+// behind, and near the tread's end the climb came up beside the landing's corner and dropped back into the water.
+TEST_P(DocksStepsFromTheWater, JumpClimbsOutOntoTheSteps)
+{
+    const SwimOut& out = GetParam();
+    TestWorld world(seedFromEnvironment());
+    TestUser user(world);
+    std::optional<PadHands> pad;
+    if (out.pad) pad.emplace(user);
+    const Ref<GamePlayManager> game = startLevel(world, raid);
+    ASSERT_TRUE(game);
+    ASSERT_TRUE(world.runUntil([&] { return game->objectivescreen->activeInHierarchy(); }, 10s));
+    world.run(0.5s);
+    Steps steps(world, user);
+    steps.click("Objective/OK");
+    const Ref<playerController> player = steps.player();
+    const Ref<swimSystem> swim = player->object()->getComponent<swimSystem>();
+    const Quat heading = Quat::euler(0, out.heading, 0);
+    player->playerTransform->setPose(out.start, heading);
+    player->playerCameraTransform->setPose(out.start, heading);
+    player->setPlayerVelocityToZero();
+    ASSERT_TRUE(world.runUntil([&] { return swim->swimSystemActive && swim->currentlyOnSurface; }, 8s));
+
+    steps.keyDown(KeyCode::W);
+    world.run(3s);
+    steps.press(KeyCode::Space);
+    world.run(0.3s);
+    steps.keyUp(KeyCode::W);
+    const bool climbed = world.runUntil([&] { return !swim->swimSystemActive && player->isPlayerOnGround(); }, 6s);
+    EXPECT_TRUE(climbed && steps.position().y > -0.1f)
+        << out.name << ": the swimmer is at " << toText(steps.position());
+    // TORVANE_SCREENSHOTS keeps a picture of him out on the steps.
+    if (const char* folder = std::getenv("TORVANE_SCREENSHOTS"))
+        TestUser::screenshot(fmt::format("{}/level_19_steps_{}.png", folder, out.heading));
+}
+
+INSTANTIATE_TEST_SUITE_P(Level19, DocksStepsFromTheWater,
+                         testing::Values(SwimOut{"keys, square", {50.5f, -1.8f, 21}, 180, false},
+                                         SwimOut{"gamepad, square", {50.5f, -1.8f, 21}, 180, true},
+                                         SwimOut{"keys, slanting east", {50.5f, -1.8f, 21}, 150, false},
+                                         SwimOut{"gamepad, slanting east", {50.5f, -1.8f, 21}, 150, true},
+                                         SwimOut{"keys, slanting west", {51.5f, -1.8f, 21}, 215, false},
+                                         SwimOut{"gamepad, slanting west", {51.5f, -1.8f, 21}, 215, true}));
+
 }
