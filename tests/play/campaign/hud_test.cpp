@@ -2596,10 +2596,13 @@ TEST(CampaignHud, OnAPhoneAMarkerOverTheUseOrTheEngineButtonIsNotDrawn)
     }
 }
 
-/// Adds up, frame by frame, the game time in which a marker that is drawn meets the minimap's square.
+/// Adds up, frame by frame, the game time in which a marker that is drawn meets a panel or a button: by default the
+/// minimap's square; with `overTouchControls` or `anyPanel`, those too.
 class MarkersUnderTheMinimapTally : public Component {
 public:
     Ref<HudCrowding> crowding;
+    bool anyPanel = false;  ///< Every panel at the screen's border, not only the minimap.
+    bool overTouchControls = false;
     float seconds = 0;
     std::string first;
 
@@ -2607,8 +2610,11 @@ protected:
     void onLateUpdate() override
     {
         for (const std::string& line : crowding->overlapsNow()) {
-            if (!line.starts_with(HudCrowding::kindName(HudCrowding::Kind::markersUnderPanels))) continue;
-            if (line.find("Map Window") == std::string::npos) continue;
+            const bool underAPanel = line.starts_with(HudCrowding::kindName(HudCrowding::Kind::markersUnderPanels)) &&
+                                     (anyPanel || line.find("Map Window") != std::string::npos);
+            const bool overAButton =
+                overTouchControls && line.starts_with(HudCrowding::kindName(HudCrowding::Kind::touch));
+            if (!underAPanel && !overAButton) continue;
             if (first.size() < 600) first += line + "\n";
             seconds += Time::delta();
             return;
@@ -2634,6 +2640,24 @@ TEST(CampaignHud, TheLookoutsMarkersAreNotDrawnUnderTheMinimapOnTheWayToTheBag)
         ASSERT_TRUE(playLevel04(world, user));
         EXPECT_EQ(tally->seconds, 0) << "first: " << tally->first;
     }
+}
+
+// On a phone in the last level the lookout's marker, high on his roof, passed under the status bars and behind the
+// Pause button as the view turned: neither is drawn over now.
+TEST(CampaignHud, OnAPhoneTheLookoutsMarkerIsNotDrawnUnderTheStatusBarsOrThePauseButton)
+{
+    TestWorld world(seedFromEnvironment());
+    TestUser user(world);
+    TestUser::usePhone();
+    Preferences::setInt("LevelSelected", levelIndexOf(playLevel20));
+    world.loadScene("AI to hide and get on vehicles Demo");
+    world.step();
+    const Ref<MarkersUnderTheMinimapTally> tally =
+        world.add<MarkersUnderTheMinimapTally>("Markers Under The Border Tally");
+    tally->crowding = world.add<HudCrowding>("Hud Crowding");
+    tally->anyPanel = tally->overTouchControls = true;
+    ASSERT_TRUE(playLevel20(world, user));
+    EXPECT_EQ(tally->seconds, 0) << "first: " << tally->first;
 }
 
 /// The player's figure on the screen as squares along his bones, each as wide as the limb: his torso, head, arms and
