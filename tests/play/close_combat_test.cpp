@@ -420,6 +420,23 @@ TEST_F(PlayCloseCombat, TheBarOfTheDummyInFrontIsDrawnOverThoseOfTheTargetsBehin
     EXPECT_LT(left->siblingIndex(), middle->siblingIndex());
 }
 
+// A bar shows only over a target in clear view: from the 2.5D strip next door the sparring partner's name and bar
+// floated over the strip's wall, with nobody to be seen, and they show once he is in sight.
+TEST_F(PlayCloseCombat, TheSparringPartnersBarDoesNotShowThroughAWall)
+{
+    const auto partner = barOf(player, "Sparring Partner/Character");
+    ASSERT_TRUE(partner);
+    goTo(closeCombatLot, {-10, 0, -1}, 0);
+    world.run(0.5s);
+    EXPECT_TRUE(partner->object()->activeSelf()) << "in clear view";
+
+    goTo(4, {9, 0, -2}, 0);
+    world.run(0.5s);
+    EXPECT_FALSE(partner->object()->activeSelf()) << "over the wall of the next lot";
+    if (const char* folder = std::getenv("TORVANE_SCREENSHOTS"))
+        TestUser::screenshot(std::string(folder) + "/sparring_partner_behind_the_wall.png");
+}
+
 /// On a phone of either shape, and on a desktop: the bars over heads seen from where one comes in from the street,
 /// fights each dummy, and spars with the partner from in front and from behind.
 class CloseCombatBars : public testing::TestWithParam<Vec2> {

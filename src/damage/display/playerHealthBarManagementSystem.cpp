@@ -270,9 +270,10 @@ bool playerHealthBarManagementSystem::passesShowRule(const healthSliderInfo& bar
     if (distance >= distanceToShowSlider) return false;
     if (checkBarType == checkBarTypes::distance) return true;
 
+    // A trigger, as a pickup's, hides nothing from the view.
     const Vec3 head = bar.sliderOwner->position() + Vec3::up;
     RaycastHit hit;
-    return !Physics::raycast(head, view.position - head, hit, distance, view.obstacles) ||
+    return !Physics::raycast(head, view.position - head, hit, distance, view.obstacles, Triggers::ignore) ||
            hit.collider->transform() == bar.sliderOwner;
 }
 
