@@ -296,8 +296,9 @@ TEST(ShipInstrumentPanel, ShowsWhileFlownWithTheBodysSpeedAndHidesBarsThatDoNotA
     EXPECT_FALSE(panel->interfaceCanvas->activeSelf());
 }
 
-// Its angles read in whole degrees from 0 to 359: parked a hair nose-up and rolled a hair left, it reads level.
-TEST(ShipInstrumentPanel, ItsAnglesReadInWholeDegreesAndALevelBodyReadsNought)
+// Its angles read the body's Euler angles, 0 to 360, rounded to whole degrees: parked a hair nose-up and rolled a hair
+// left, its pitch and roll round up to 360.
+TEST(ShipInstrumentPanel, ItsAnglesReadTheBodysEulerAnglesRoundedSoAHairBelowLevelReads360)
 {
     Airstrip strip;
     auto& plane = *strip.plane;
@@ -310,7 +311,9 @@ TEST(ShipInstrumentPanel, ItsAnglesReadInWholeDegreesAndALevelBodyReadsNought)
     const struct {
         Vec3 angles;
         const char *pitch, *heading, *roll;
-    } cases[] = {{{-0.3f, 0, -0.4f}, "0 º", "0 º", "0 º"}, {{10.2f, 45.6f, -30}, "10 º", "46 º", "330 º"}};
+    } cases[] = {{{-0.3f, 0, -0.4f}, "360 º", "0 º", "360 º"},
+                 {{10.2f, 45.6f, -30}, "10 º", "46 º", "330 º"},
+                 {{0, 359.6f, 0}, "0 º", "360 º", "0 º"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(toText(c.angles));
         plane.transform()->setEulerAngles(c.angles);

@@ -8,11 +8,10 @@
 namespace Torvane {
 
 namespace {
-/// An angle as the panel writes it: whole degrees from 0 to 359, so that a level body, a hair below it, reads 0.
+/// An angle as the panel writes it: the Euler angle rounded to whole degrees.
 std::string wholeDegrees(float degrees)
 {
-    const float rounded = std::round(degrees);
-    return toText(rounded >= 360 ? rounded - 360 : rounded, 0) + " º";
+    return toText(degrees, 0) + " º";
 }
 
 void setTextIfAny(const Ref<Text>& widget, std::string_view text)
