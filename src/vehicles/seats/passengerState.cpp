@@ -32,18 +32,6 @@ const char* trueOrFalse(bool value)
 {
     return value ? "True" : "False";
 }
-
-/// Stands a passenger who has left his seat upright under the world's gravity, facing the way he faced: the seat may
-/// have been tilted with the vehicle, but the way out leaves him facing where it turned him.
-void standUpright(Transform& character)
-{
-    Vec3 heading = Vec3::projectOnPlane(character.forward(), Vec3::up);
-    // Tipped nose up or down, his back or his chest is what still points along the ground.
-    if (heading.lengthSquared() < 0.01f)
-        heading = Vec3::projectOnPlane(-character.up(), Vec3::up) * character.forward().y;
-    character.setRotation(heading.lengthSquared() > 1e-6f ? Quat::lookRotation(heading.normalized(), Vec3::up)
-                                                          : Quat::identity);
-}
 }
 
 /// What one passenger's getting on or off is about. Some of it is known only as the change goes on: whether he is
@@ -357,7 +345,7 @@ void IKDrivingSystem::setDownReleasedPassenger(const seatChange& change)
     if (vehicleGravityManager && vehicleGravityManager->changeDriverGravityWhenGetsOff) {
         if (gravity) gravity->setNormal(change.normal);
     } else if (!gravity || gravity->isUsingRegularGravity())
-        standUpright(*character->transform());
+        character->transform()->setRotation(Quat::identity);
     else
         correct = true;
 
