@@ -384,8 +384,6 @@ protected:
 private:
     Vec3 getSeatGetOffPosition(const IKDrivingInformation& seat) const;
     bool checkGetOffSide(const IKDrivingInformation& seat, getOffSide side, bool otherSide) const;
-    /// Whether ground lies under a get-off position, within the seat's get-off ray.
-    bool isOverGround(const IKDrivingInformation& seat, Vec3 getOffPosition) const;
     int getClosestFreeSeatIndex(Ref<SceneObject> currentPassenger) const;
     Vec3 setPassengerInfo(Ref<SceneObject> currentPassenger, int seatIndex);
     Shared<passengerComponents> setPassengerComponents(Ref<SceneObject> currentPassenger);

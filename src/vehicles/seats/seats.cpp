@@ -338,21 +338,6 @@ Vec3 IKDrivingSystem::getSeatGetOffPosition(const IKDrivingInformation& seat) co
     return point;
 }
 
-bool IKDrivingSystem::isOverGround(const IKDrivingInformation& seat, Vec3 getOffPosition) const
-{
-    const float reach = seat.vehicleSeatInfo->getOffDistance;
-    // Without a ground ray the get-off point tells nothing of the ground.
-    if (reach <= 0) return true;
-
-    // The get-off position lies on the ground its ray found, or else where no ground lay within its reach. Looked for
-    // from a little above it, as a ray that starts on a surface may pass through it.
-    constexpr float above = 0.5f;
-    const Vec3 down = vehicle ? -vehicle->transform()->up() : Vec3::down;
-    const LayerMask obstacles = HUDManager ? HUDManager->layer : Physics::defaultLayers;
-    RaycastHit ground;
-    return Physics::raycast(getOffPosition - down * above, down, ground, reach + above, obstacles);
-}
-
 Vec3 IKDrivingSystem::getGetOffPosition(const IKDrivingInformation& seat) const
 {
     const auto& info = *seat.vehicleSeatInfo;
@@ -415,10 +400,6 @@ bool IKDrivingSystem::startOrStopVehicle(Ref<SceneObject> currentPassenger, Ref<
             useAction = (camera && camera->isFullBodyAwarenessActive()) ||
                         !(vehicleCameraManager && vehicleCameraManager->isFirstPersonActive());
     }
-    // Out of a vehicle in the air, a passenger drops from beside his seat at once. The way out waits for the vehicle
-    // to stop, and one whose engine his leaving cuts, such as a hovering helicopter, stops only on the ground: he rode
-    // it down in his seat, and came out unhurt from any height.
-    if (useAction && !gettingOn && !isOverGround(*seat, nextPlayerPos)) useAction = false;
 
     if (record->actionSystemCoroutine) stopRoutine(record->actionSystemCoroutine);
     record->actionSystemCoroutine = {};

@@ -2,8 +2,6 @@
 // helicopter's wreck, and the finale's waves and friends; and where every level's vehicle stands at its start.
 #include "ai/brain/findObjectivesSystem.h"
 #include "ai/friends/friendListManager.h"
-#include "character/controller/playerController.h"
-#include "character/ragdoll/ragdollActivator.h"
 #include "core/utilities/TVN_Utils.h"
 #include "damage/applying/applyDamage.h"
 #include "damage/health/health.h"
@@ -21,6 +19,7 @@
 #include "ui/map/mapObjectInformation.h"
 #include "ui/map/system/mapSystem.h"
 #include "vehicles/manager/vehicleHUDManager.h"
+#include "vehicles/seats/IKDrivingSystem.h"
 
 #include <set>
 
@@ -334,10 +333,10 @@ TEST(HelicopterFlight, AWreckedHelicopterTakesItsPilotWithIt)
     EXPECT_FALSE(Steps::continueOffered()) << "the death menu offers to go on without the helicopter";
 }
 
-// Out of the helicopter in the air, the pilot drops from beside his seat and lands as hurt as from a fall on foot from
-// that height. The way out waited for the craft to stop, and his leaving cuts its engine: it stopped only on the
-// ground, so that he rode it down in his seat, or climbed out on the way down, and came out unhurt from any height.
-TEST(HelicopterFlight, BalingOutInTheAirHurtsAsAFallOnFootFromThatHeight)
+// Left in the air, the helicopter is got out of by the way out like any vehicle: hovering, it is below the speed at
+// which the way out waits, so the exit plays at once, in the seat, while the craft, its engine cut by his leaving,
+// falls; he is put down beside it only as the exit ends, metres lower.
+TEST(HelicopterFlight, LeftInTheAirItTakesItsPilotDownWithItThroughTheWayOut)
 {
     TestWorld world;
     TestUser user(world);
@@ -347,85 +346,28 @@ TEST(HelicopterFlight, BalingOutInTheAirHurtsAsAFallOnFootFromThatHeight)
     steps.click("Objective/OK");
     ASSERT_TRUE(world.runUntil([&] { return static_cast<bool>(steps.vehicle()); }, 5s)) << "not in the helicopter";
     world.run(2.5s);
-    const Ref<Transform> craft = steps.vehicle()->transform();
-    const Ref<playerController> pilot = playerBody()->object()->getComponent<playerController>();
-    const Ref<health> life = pilot->object()->getComponent<health>();
-    life->setUseShieldState(false);
-
-    // The harm that the fall from where he lets go does, taken as he lands: the craft comes down after him.
-    const auto harmOfTheFall = [&] {
-        const float before = life->healthAmount;
-        if (!world.runUntil([&] { return life->healthAmount < before; }, 4s)) return 0.0f;
-        world.run(0.1s);
-        return before - life->healthAmount;
-    };
+    const Ref<vehicleHUDManager> hub = steps.vehicle();
+    const Ref<Transform> craft = hub->transform();
+    const auto& passengers = hub->IKDrivingManager->passengerGameObjectList;
 
     user.keyDown(KeyCode::R);
     ASSERT_TRUE(world.runUntil([&] { return craft->position().y > 14; }, 8s)) << "the helicopter did not climb";
     user.keyUp(KeyCode::R);
     world.run(1.5s);
-    const Vec3 hover = craft->position();
+    const float hover = craft->position().y;
     user.press(KeyCode::E);
-    ASSERT_TRUE(world.runUntil([&] { return !steps.vehicle(); }, 1s)) << "still in the helicopter";
-    world.step();
-    EXPECT_GT(playerBody()->position().y, hover.y - 1) << "carried down with the helicopter";
-    const float baled = harmOfTheFall();
-    EXPECT_GT(baled, 0) << "the bale from " << hover.y << " m did no harm";
 
-    // The same fall on foot, clear of the wreck.
-    ASSERT_TRUE(world.runUntil([&] { return pilot->canRagdollMove && pilot->playerOnGround; }, 10s));
-    world.run(1s);
-    life->healthAmount = life->maxHealthAmount;
-    pilot->playerTransform->setPosition(hover + Vec3(0, 0, -8));
-    const float onFoot = harmOfTheFall();
-    EXPECT_GT(onFoot, 0);
-    EXPECT_NEAR(baled, onFoot, onFoot * 0.2f) << "from " << hover.y << " m";
-}
-
-// Baled out from higher up, the pilot's body tumbles on landing the way he faces, which at the level's heading is
-// back towards the craft: it must still lie clear of the skids when the craft, its engine off, comes down after him,
-// and the only harm is the fall's.
-TEST(HelicopterFlight, ThePilotBaledOutFromHighUpLiesClearOfTheCraftComingDown)
-{
-    for (const float height : {25.0f, 28.0f}) {
-        SCOPED_TRACE(fmt::format("climbed over {} m", height));
-        TestWorld world;
-        TestUser user(world);
-        startLevel(world, 10);
-        Steps steps(world, user);
-        world.run(1s);
-        steps.click("Objective/OK");
-        ASSERT_TRUE(world.runUntil([&] { return static_cast<bool>(steps.vehicle()); }, 5s)) << "not in the helicopter";
-        world.run(2.5s);
-        const Ref<Transform> craft = steps.vehicle()->transform();
-        const Ref<SceneObject> pilot = playerBody()->object();
-        const Ref<health> life = pilot->getComponent<health>();
-        const Ref<ragdollActivator> body = pilot->getComponent<ragdollActivator>();
-        life->setUseShieldState(false);
-
-        user.keyDown(KeyCode::R);
-        ASSERT_TRUE(world.runUntil([&] { return craft->position().y > height; }, 12s))
-            << "the helicopter did not climb";
-        user.keyUp(KeyCode::R);
-        world.run(1.5s);
-        user.press(KeyCode::E);
-
-        // Half the skids' width, and a hand's breadth.
-        constexpr float clear = 0.75f + 0.25f;
-        int blows = 0;
-        float nearest = Math::infinity;
-        float before = life->healthAmount;
-        for (int frame = 0; frame < 5 * 60; ++frame) {
-            world.step();
-            if (life->healthAmount < before) ++blows;
-            before = life->healthAmount;
-            if (craft->position().y > 2) continue;
-            for (const Ref<Transform>& bone : body->getBodyPartsTransformList())
-                nearest = Math::min(nearest, std::abs(craft->inverseTransformPoint(bone->position()).x));
-        }
-        EXPECT_EQ(blows, 1) << "hurt again after the fall";
-        EXPECT_GT(nearest, clear) << "a limb lay under the skids";
-    }
+    float lowestSeated = hover;
+    ASSERT_TRUE(world.runUntil(
+        [&] {
+            if (passengers.empty()) return true;
+            EXPECT_LT(Vec3::distance(playerBody()->position(), craft->position()), 2.5f) << "out of his seat";
+            lowestSeated = Math::min(lowestSeated, craft->position().y);
+            return false;
+        },
+        21s))
+        << "never let out";
+    EXPECT_LT(lowestSeated, hover - 3) << "dropped at once from beside his seat, at " << lowestSeated << " m";
 }
 
 // A ring's marker goes when the player comes within its radius of the marker's point, over the ring's middle: a
