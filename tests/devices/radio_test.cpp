@@ -227,6 +227,25 @@ TEST_F(RadioTest, ASongChosenWhilePausedPlaysOnToTheNext)
     EXPECT_EQ(radio->currentIndex, 0);
 }
 
+TEST_F(RadioTest, ASongPickedFromTheListPlaysAndLeavesThePlayAndPauseButtonsToThePanel)
+{
+    const auto list = radio->songListElementParent->transform();
+    const auto picked = list->find("Song List Element (piano_d4)");
+    ASSERT_TRUE(picked);
+    radio->selectSongOnList(picked->object());
+    EXPECT_EQ(radio->currentIndex, 1);
+    EXPECT_TRUE(radio->playingSong);
+    EXPECT_EQ(radio->currentSongNameText->text(), "piano_d4");
+    EXPECT_TRUE(radio->playButton->activeSelf());  // The operation alone; the panel's button shows the pause one.
+    EXPECT_FALSE(radio->pauseButton->activeSelf());
+
+    // The song button of the radio's own panel does both (its panel is shut here, so its event is fired directly).
+    list->find("Song List Element (piano_c4)")->object()->getComponent<Button>()->eventOnClick();
+    EXPECT_EQ(radio->currentIndex, 0);
+    EXPECT_FALSE(radio->playButton->activeSelf());
+    EXPECT_TRUE(radio->pauseButton->activeSelf());
+}
+
 TEST_F(RadioTest, WithOneSongARandomChoiceLogsItsLoopErrorAndKeepsTheSong)
 {
     manager->internalClips.removeAt(1);

@@ -241,6 +241,10 @@ TEST_F(PlayPuzzles, TheRadioPlaysItsSongsFromItsPanelByMouse)
     clickWidget(list->transform()->find("Song List Element (radio_song_morning)")->object());
     EXPECT_EQ(radio->currentIndex, 0);
     EXPECT_TRUE(radio->playingSong);
+    EXPECT_TRUE(radioWidget("Buttons/Pause")->activeSelf());
+    EXPECT_FALSE(radioWidget("Buttons/Play")->activeSelf());
+    world.step(2);
+    TestUser::screenshot("radio_song_picked.png");
 
     clickWidget(radioWidget("Close"));
     EXPECT_TRUE(world.runUntil([&] { return !radio->getComponent<electronicDevice>()->usingDevice; }, 2s));

@@ -231,7 +231,6 @@ void radioSystem::selectSongOnList(Ref<SceneObject> songButton)
         const Shared<AudioElement>& song = (*audioElements)[index];
         if (song->clip && song->clip->name().find(label->text()) != std::string::npos) {
             currentIndex = index;
-            setPlayPauseButtonState(false);
             playSong();
             return;
         }
