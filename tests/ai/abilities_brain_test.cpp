@@ -79,7 +79,7 @@ TEST(AbilitiesBrain, AUseHoldsTheFightForItsDurationAndASecondUseRestartsTheHold
     EXPECT_TRUE(world.takeFaults().empty());
 }
 
-TEST(AbilitiesBrain, StartsActiveWhenTheSceneSaysSoAndSwitchedOffStopsToo)
+TEST(AbilitiesBrain, StartsActiveWhenTheSceneSaysSoAndSwitchedOffStaysAsItWas)
 {
     TestWorld world;
     const auto brain = abilitiesBrain(world, {true});
@@ -94,8 +94,16 @@ TEST(AbilitiesBrain, StartsActiveWhenTheSceneSaysSoAndSwitchedOffStopsToo)
     EXPECT_TRUE(brain->currentAIAbilityInfo);
 
     brain->setSystemEnabledState(false);
+    EXPECT_FALSE(brain->systemEnabled);
+    EXPECT_TRUE(brain->systemActive) << "the activation no longer hears the brain switched off";
+    EXPECT_EQ(ended, 0);
+    brain->setSystemActiveState(false);
+    EXPECT_TRUE(brain->systemActive) << "disabled, it cannot be switched off either";
+
+    brain->setSystemEnabledState(true);
+    EXPECT_TRUE(brain->systemActive);
+    EXPECT_EQ(started, 1) << "already active, switching it on again runs no activation";
+    brain->setSystemActiveState(false);
     EXPECT_FALSE(brain->systemActive);
     EXPECT_EQ(ended, 1);
-    brain->setSystemActiveState(true);
-    EXPECT_FALSE(brain->systemActive) << "disabled, it cannot be switched on";
 }

@@ -53,10 +53,9 @@ void AIAbilitiesSystemBrain::setSystemActiveState(bool state)
 void AIAbilitiesSystemBrain::setSystemEnabledState(bool state)
 {
     if (state == systemEnabled) return;
-    // Switched off, an active brain stops too, before it can no longer be told to.
-    if (!state) setSystemActiveState(false);
     systemEnabled = state;
-    if (state) setSystemActiveState(true);
+    // Switched off, the brain no longer hears the activation, so one that was active stays so.
+    setSystemActiveState(state);
 }
 
 void AIAbilitiesSystemBrain::updateAI()
