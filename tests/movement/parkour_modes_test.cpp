@@ -2,6 +2,7 @@
 // the beam's path and its refusals, the wall jump's half turn, the wall run's line of its side, and what the roll and
 // the dive-jump refuse.
 #include "devices/interaction/usingDevicesSystem.h"
+#include "movement/free_climbing/freeClimbSystem.h"
 #include "movement/modes/bulletTimeFiringSystem.h"
 #include "movement/modes/playerSphereModeSystem.h"
 #include "movement/modes/rollOnLandingSystem.h"
@@ -262,6 +263,25 @@ TEST_F(ParkourModes, TheModesDebugPrintsGiveTheirStateAsTrueOrFalse)
     EXPECT_TRUE(world.logged("Slide active state True"));
     wallSlide->setCheckIfDetectSlideActiveState(false);
     EXPECT_TRUE(world.logged("Slide active state False"));
+
+    wallRun->showDebugPrint = true;
+    wallRun->wallRunningEnabled = true;  // As a wall-running zone lets him.
+    world.forgetLog();
+    wallRun->setWallRunningActiveState(true);
+    EXPECT_TRUE(world.logged("Wall running active state True"));
+    wallRun->setWallRunningActiveState(false);
+    EXPECT_TRUE(world.logged("Wall running active state False"));
+
+    const Ref<freeClimbSystem> climber = player->getComponent<freeClimbSystem>();
+    climber->showDebugPrint = true;
+    world.forgetLog();
+    climber->setClimbActiveState(true);
+    EXPECT_TRUE(world.logged("Climb active state True"));
+    climber->setClimbActiveState(false);
+    EXPECT_TRUE(world.logged("Climb active state False"));
+    climber->setActivateClimbStateOnNextSurfaceDetectedActiveState(true);
+    EXPECT_TRUE(world.logged("setting activateClimbStateOnNextSurfaceDetectedActive True"));
+    climber->setActivateClimbStateOnNextSurfaceDetectedActiveState(false);
 }
 
 TEST_F(ParkourModes, TheWallRunsTurnLineNamesOnlyTheSideOfTheWall)
@@ -273,7 +293,7 @@ TEST_F(ParkourModes, TheWallRunsTurnLineNamesOnlyTheSideOfTheWall)
         wallRun->wallRunningOnLeftSide = !rightSide;
         world.forgetLog();
         wallRun->updateControllerBehavior();
-        EXPECT_TRUE(world.logged(rightSide ? "running on right side value true" : "running on right side value false"))
+        EXPECT_TRUE(world.logged(rightSide ? "running on right side value True" : "running on right side value False"))
             << "right side " << rightSide;
     }
 }

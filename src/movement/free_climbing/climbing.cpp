@@ -81,7 +81,7 @@ void freeClimbSystem::setClimbActiveState(bool state)
     }
 
     controller.setFootStepManagerState(state);
-    if (showDebugPrint) Log::info("Climb active state {}", state);
+    if (showDebugPrint) Log::info("Climb active state {}", state ? "True" : "False");
     isFirstPersonActive = controller.firstPersonActive;
 
     setClimbPoseAndWeapons(state, wasOnGround);

@@ -200,7 +200,7 @@ void freeClimbSystem::setActivateClimbStateOnNextSurfaceDetectedActiveState(bool
     }
 
     lastTimeActivateClimbStateOnNextSurfaceDetectedActive = Time::now();
-    if (showDebugPrint) Log::info("setting activateClimbStateOnNextSurfaceDetectedActive {}", state);
+    if (showDebugPrint) Log::info("setting activateClimbStateOnNextSurfaceDetectedActive {}", state ? "True" : "False");
     restart(activateClimbStateOnNextSurfaceDetectedCoroutine, watchForSurfaceAhead());
 }
 

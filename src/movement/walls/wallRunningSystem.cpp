@@ -128,7 +128,7 @@ void wallRunningSystem::setWallRunningActiveState(bool state)
     setBehaviorCurrentlyActiveState(state);
     setCurrentPlayerActionSystemCustomActionCategoryID();
     controller.setWallRunningActiveValue(state);
-    if (showDebugPrint) Log::info("Wall running active state {}", state);
+    if (showDebugPrint) Log::info("Wall running active state {}", state ? "True" : "False");
     isFirstPersonActive = controller.firstPersonActive;
 
     playerCamera* camera = mainPlayerCamera.get();
@@ -266,7 +266,7 @@ void wallRunningSystem::updateControllerBehavior()
     const Vec3 normal = wallRunningHit.normal;
     const float angle = wallRunningOnRightSide ? Vec3::signedAngle(playerTransformRight, -normal, playerTransformUp)
                                                : Vec3::signedAngle(playerTransformRight, normal, playerTransformUp);
-    if (showDebugPrint) Log::info("running on right side value {}", wallRunningOnRightSide);
+    if (showDebugPrint) Log::info("running on right side value {}", wallRunningOnRightSide ? "True" : "False");
     const float turnRate = controller.firstPersonActive ? playerRotationToSurfaceSpeedFirstPerson
                                                         : playerRotationToSurfaceSpeedThirdPerson;
     rotationAmount = Math::lerp(rotationAmount, angle, Math::clamp01(turnRate * step));
