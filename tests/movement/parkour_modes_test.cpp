@@ -171,6 +171,41 @@ TEST_F(ParkourModes, WithoutASpeedToSlideWithHeIsSetOnThePathAtOnce)
     beam->setMovementSystemActivestate(false);
 }
 
+// Passing a waypoint forward the line names the index it heads for; backward it says only that it turns back.
+TEST_F(ParkourModes, TheBeamsWaypointLinesNameTheIndexOnlyGoingForward)
+{
+    beam->adjustPlayerToMovementSpeed = 0;
+    beam->showDebugPrint = true;
+    beam->currentWayPoints = pathOf(3);
+    player->playerTransform->setPosition({0, 0, 504.1f});
+    beam->setMovementSystemActivestate(true);
+    ASSERT_TRUE(beam->movementSystemActive);
+    world.run(0.1s);
+    ASSERT_FALSE(beam->adjustingPlayerToMovement);
+
+    const auto lineWith = [&](std::string_view text) {
+        for (const std::string& line : world.loggedLines())
+            if (Strings::contains(line, text)) return line;
+        return std::string();
+    };
+    for (const bool forward : {true, false}) {
+        player->playerTransform->setPosition({0, 0, 504.1f});
+        beam->movingOnForwardDirection = forward;
+        beam->movingOnBackwardDirection = !forward;
+        beam->nextTargetWaypointIndex = 1;
+        world.forgetLog();
+        beam->updateControllerBehavior();
+        EXPECT_EQ(beam->nextTargetWaypointIndex, forward ? 2 : 0);
+        if (forward) {
+            const std::string line = lineWith("changing to next waypoint");
+            EXPECT_TRUE(line.starts_with("2")) << line;
+        } else {
+            EXPECT_EQ(lineWith("changing to previous waypoint"), "changing to previous waypoint");
+        }
+    }
+    beam->setMovementSystemActivestate(false);
+}
+
 TEST_F(ParkourModes, TheClosestPointOfASegmentIsItsProjectionHeldToItsEnds)
 {
     const Vec3 start{0, 0, 0};

@@ -321,7 +321,7 @@ void walkOnBalanceSystem::updateControllerBehavior()
         } else if (movingOnBackwardDirection && nextTargetWaypointIndex > 0) {
             nextTargetWaypointIndex--;
             changed = true;
-            if (showDebugPrint) Log::info("{} changing to previous waypoint", nextTargetWaypointIndex);
+            if (showDebugPrint) Log::info("changing to previous waypoint");
         }
         if (changed) {
             currentTargetDirection = Vec3::zero;
