@@ -9,7 +9,7 @@ void characterActionSystemChecker::checkToPlayActionAutomatically()
     if (!actionSystemCheckerEnabled) return;
 
     const bool actionActive = mainPlayerActionSystem->isActionActive();
-    if (showDebugPrint) Log::info("Is action active {}", actionActive);
+    if (showDebugPrint) Log::info("Is action active {}", toText(actionActive));
     if (actionActive) return;
 
     const std::string& actionName = mainPlayerActionSystem->getCurrentActionName();

@@ -1,5 +1,6 @@
 #include "camera/rig/playerCamera.h"
 #include "character/actions/activateActionOnCharactersOnScene.h"
+#include "character/actions/characterActionSystemChecker.h"
 #include "character/actions/customActionSystemTrigger.h"
 #include "input/player/playerInputManager.h"
 #include "support/PlayerActions.h"
@@ -300,6 +301,24 @@ components:
     crowd->characterActionInfoList.first()->ignoreCharacters = false;
     crowd->activateActionOnCharacters("Wave");
     EXPECT_TRUE(actions->actionActive);
+}
+
+TEST_F(Actions, TheCheckerPlaysAListedActionFoundAndSaysWhatItSees)
+{
+    const auto checker = world.build<characterActionSystemChecker>(R"(
+components:
+  characterActionSystemChecker: {actionsToPlayAutomaticallyList: [Jump], showDebugPrint: true}
+)");
+    checker->mainPlayerActionSystem = actions;
+    checker->checkToPlayActionAutomatically();
+    EXPECT_TRUE(world.logged("Is action active False"));
+    EXPECT_TRUE(world.logged("checking action detected "));
+    EXPECT_FALSE(world.logged("action detected, calling"));
+
+    offer(makeAction("Jump"));
+    EXPECT_TRUE(actions->actionActive);
+    checker->checkToPlayActionAutomatically();
+    EXPECT_TRUE(world.logged("Is action active True"));
 }
 
 }
