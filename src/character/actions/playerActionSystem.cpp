@@ -254,7 +254,7 @@ bool playerActionSystem::canPlayAnimation()
     else
         debugPrint("{}", refusal);
 
-    debugPrint("Result of check if can play animation {}", refusal.empty());
+    debugPrint("Result of check if can play animation {}", toText(refusal.empty()));
     return refusal.empty();
 }
 

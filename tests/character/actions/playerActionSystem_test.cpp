@@ -321,6 +321,24 @@ components:
     EXPECT_TRUE(world.logged("Is action active True"));
 }
 
+TEST_F(Actions, TheCanPlayTestSaysItsResultAsTrueOrFalse)
+{
+    actions->showDebugPrint = true;
+    const auto far = makeAction("Far");
+    far->useMinDistanceToActivateAction = true;
+    far->minDistanceToActivateAction = 1;
+    far->transform()->setPosition(controller->transform()->position() + Vec3(10, 0, 0));
+    offer(far);
+    EXPECT_TRUE(world.logged("can't play animation for distance"));
+    EXPECT_TRUE(world.logged("Result of check if can play animation False"));
+    EXPECT_FALSE(actions->actionActive);
+
+    far->setPlayerActionDeactivate(controller->object());
+    offer(makeAction("Near"));
+    EXPECT_TRUE(world.logged("Result of check if can play animation True"));
+    EXPECT_TRUE(actions->actionActive);
+}
+
 }
 
 }
