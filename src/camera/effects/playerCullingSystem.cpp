@@ -37,11 +37,12 @@ void playerCullingSystem::clearRendererList()
     // and one stored while faded would have taken the see-through shader for its own.
     for (int index = 0; index < materialList.size() && index < originalShader.size(); ++index)
         if (materialList[index]) materialList[index]->setShader(originalShader[index]);
+    // The next materials are then given the value at once, however little it has moved since the old ones were.
+    if (materialsStored) previousCullingValue = -1;
     materialList.clear();
     materialsStored = false;
     materialsCount = 0;
     materialsChangedChecked = false;
-    previousCullingValue = -1;
 
     rendererParts.clear();
     originalShader.clear();
