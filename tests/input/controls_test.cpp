@@ -162,6 +162,23 @@ TEST(PlayerControls, TwoThumbsMoveAndLookAtOnce)
     EXPECT_EQ(rig.player->getPlayerMovementAxis(), Vec2::zero);
 }
 
+// Taking the last finger to begin, the stick would follow the thumb that landed on the look pad with it.
+TEST(PlayerControls, ThumbsLandingInOneFrameEachTakeTheControlUnderThem)
+{
+    ControlsRig rig(phone);
+    const Vec2 left = Screen::size() * Vec2(0.15f, 0.3f);
+    const Vec2 right = Screen::size() * Vec2(0.55f, 0.6f);
+    rig.user.perform({TouchEvent{0, TouchPhase::Began, left}, TouchEvent{1, TouchPhase::Began, right}});
+    rig.user.perform(
+        {TouchEvent{0, TouchPhase::Moved, left + Vec2(0, 200)}, TouchEvent{1, TouchPhase::Moved, right + Vec2(10, 0)}});
+    rig.world.step();
+
+    EXPECT_EQ(rig.player->touchMovementControl->currentFingerId, 0);
+    EXPECT_EQ(rig.player->touchCameraControl->currentFingerId, 1);
+    EXPECT_NEAR(rig.player->getPlayerMovementAxis().y, 1, 0.001);
+    EXPECT_NEAR(rig.player->getPlayerMovementAxis().x, 0, 0.001);
+}
+
 // A stick's value is the finger's offset from the base over the radius, and its image rests on the circle beyond it;
 // a pad's value is the finger's move in one frame over the radius, times the pad's own factors.
 TEST(PlayerControls, TheSticksCountOffsetsAndMovesInRadii)
