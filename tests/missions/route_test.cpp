@@ -69,10 +69,12 @@ TEST_F(TimedRoutes, CountTheirPointsInTheirOrderAndFailAtOneOutOfTurn)
         {"inOrder: true", {0, 2}, 0, 1},
         {"showOneByOne: true", {1}, 0, 1},
         {"", {2, 0, 1}, 1, 0},
-        // A point reported twice counts once: the route is not done.
-        {"", {2, 2, 0}, 0, 0},
-        // So does one reported again on an ordered route, which neither fails it nor counts.
-        {"inOrder: true", {0, 0, 1}, 0, 0},
+        // In any order a point reported twice counts twice: the third report completes the route.
+        {"", {2, 2}, 0, 0},
+        {"", {2, 2, 0}, 1, 0},
+        // On an ordered route a point reported again is not the next one, and fails it.
+        {"inOrder: true", {0, 0, 1}, 0, 1},
+        {"showOneByOne: true", {0, 1, 1}, 0, 1},
     };
     for (const Case& each : cases) {
         SCOPED_TRACE(each.settings);

@@ -160,7 +160,7 @@ void waypointPlayerPathSystem::showPointMarker(int index)
 
 void waypointPlayerPathSystem::pointReached(Ref<Transform> point)
 {
-    // A point that comes after the end, or that counted already, would complete a route that was never run.
+    // A point that comes after the end would count towards a route that is not running.
     if (!pathActive || !countPoint(point)) return;
 
     if (useTimer && pointsReached < pointsNumber) totalSecondsTimer += extraTimePerPoint;
@@ -181,7 +181,7 @@ bool waypointPlayerPathSystem::countPoint(Ref<Transform> point)
 
         const auto& next = wayPoints[pointsReached];
         if (next->point != point) {
-            if (!wayPoints.any([&](const auto& entry) { return entry->point == point && entry->reached; })) stopPath();
+            stopPath();
             return false;
         }
         next->reached = true;
@@ -192,7 +192,7 @@ bool waypointPlayerPathSystem::countPoint(Ref<Transform> point)
 
     bool counted = false;
     for (const auto& entry : wayPoints) {
-        if (entry->point != point || entry->reached) continue;
+        if (entry->point != point) continue;
         entry->reached = true;
         ++pointsReached;
         counted = true;
