@@ -12,14 +12,34 @@
 
 using namespace Torvane;
 
-TEST(LoadingScreen, CompletesWithoutAnySpeeds)
+namespace {
+
+/// A loading screen that starts at once, with its bar "Bar" and its percentage "Percentage".
+Ref<TVNLoadingScreenSystem> buildLoadingScreen(TestWorld& world, float fakeLoadSpeed)
+{
+    return world.build<TVNLoadingScreenSystem>(fmt::format(R"(
+        extends: ui/canvas
+        components:
+          TVNLoadingScreenSystem: {{activateLoadOnStart: true, fakeLoadSpeed: {}, mainSlider: Bar, percentegeText: Percentage}}
+        children:
+          Bar: {{extends: ui/bar, with: {{max: 100}}}}
+          Percentage: {{extends: ui/label}})",
+                                                           fakeLoadSpeed));
+}
+
+}
+
+// The engine's progress rests at 0.9 until activation: only the made-up progress takes the bar past it.
+TEST(LoadingScreen, WithoutAFakeSpeedStopsAtNinetyPerCentAndNeverSwitches)
 {
     TestWorld world;
-    const auto screen =
-        world.build<TVNLoadingScreenSystem>("components: {TVNLoadingScreenSystem: {activateLoadOnStart: true, "
-                                            "fakeLoadSpeed: 0, loadScreenProgressLerpSpeed: 0}}");
+    const auto screen = buildLoadingScreen(world, 0);
 
-    EXPECT_TRUE(world.runUntil([&] { return screen->sceneLoaded; }));
+    world.run(30s);
+    EXPECT_FALSE(screen->sceneLoaded);
+    EXPECT_FLOAT_EQ(screen->currentProgressPercentage, 90);
+    EXPECT_NEAR(findObject("Bar")->getComponent<Slider>()->value(), 90, 1e-3f);
+    EXPECT_EQ(findObject("Percentage")->getComponent<Text>()->text(), "90 %");
 }
 
 // With the default lerp speed 10 and a fake speed of 1, the shown value moves 0.2 points a frame at a step of 0.02 s,
@@ -35,13 +55,7 @@ TEST(LoadingScreen, ShowsItsProgressAtTheLerpSpeedTimesThePhysicsStep)
         // As slow motion leaves them.
         Time::setScale(each.timeScale);
         Time::setPhysicsStep(0.02f * each.timeScale);
-        const auto screen = world.build<TVNLoadingScreenSystem>(R"(
-            extends: ui/canvas
-            components:
-              TVNLoadingScreenSystem: {activateLoadOnStart: true, fakeLoadSpeed: 1, mainSlider: Bar, percentegeText: Percentage}
-            children:
-              Bar: {extends: ui/bar, with: {max: 100}}
-              Percentage: {extends: ui/label})");
+        const auto screen = buildLoadingScreen(world, 1);
         const Ref<Slider> bar = findObject("Bar")->getComponent<Slider>();
         world.step(3);
 

@@ -77,12 +77,10 @@ Routine TVNLoadingScreenSystem::showProgressUntilLoaded(Shared<SceneLoad> load)
         const bool loaded = load->progress >= loadedProgress;
         if (loaded || useFakeLoadProgress) fakeProgress += step * fakeLoadSpeed;
 
-        // The last tenth is always made up; with no speed for that, it is skipped.
-        const float progress = loaded && fakeLoadSpeed <= 0 ? 1 : load->progress + fakeProgress;
+        // The last tenth is always made up: without a fake speed the bar stops at 90 % and the scene never switches.
+        const float progress = load->progress + fakeProgress;
         currentProgressPercentage = Math::clamp01(progress) * 100;
-        shown = loadScreenProgressLerpSpeed > 0
-                    ? Math::moveTowards(shown, currentProgressPercentage, step * loadScreenProgressLerpSpeed)
-                    : currentProgressPercentage;
+        shown = Math::moveTowards(shown, currentProgressPercentage, step * loadScreenProgressLerpSpeed);
 
         showPercentage(shown);
         sceneLoaded = shown >= 100;
