@@ -26,14 +26,14 @@ bool playerController::isUnderPlayerControlOnFoot() const
 void playerController::setCanMoveState(bool state)
 {
     canMove = state;
-    if (showDebugPrint) Log::info("setting can move state to {}", state);
+    if (showDebugPrint) Log::info("setting can move state to {}", toText(state));
     if (customCharacterControllerActive) currentCustomCharacterControllerBase->updateCanMoveState(canMove);
 }
 
 void playerController::setCanMoveAIState(bool state)
 {
     canMoveAI = state;
-    if (showDebugPrint) Log::info("setting can move AI state to {}", state);
+    if (showDebugPrint) Log::info("setting can move AI state to {}", toText(state));
 }
 
 void playerController::changeScriptState(bool state)

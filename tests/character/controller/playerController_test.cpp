@@ -78,6 +78,16 @@ TEST_F(PlayerController, TakesItsSpeedFromTheTableOrFromPushesWithoutRootMotion)
     EXPECT_NEAR(velocity().z, 3, 0.05f);
 }
 
+// The debug lines name a flag as the game's other lines do.
+TEST_F(PlayerController, ItsDebugLinesTellWhetherItMayMoveAsTrueOrFalse)
+{
+    body->showDebugPrint = true;
+    body->setCanMoveState(false);
+    body->setCanMoveAIState(true);
+    EXPECT_TRUE(world.logged("setting can move state to False"));
+    EXPECT_TRUE(world.logged("setting can move AI state to True"));
+}
+
 TEST_F(PlayerController, AWalkSpeedOfZeroStandsStill)
 {
     body->setWalkSpeedValue(-1);
