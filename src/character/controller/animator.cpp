@@ -110,7 +110,7 @@ void playerController::suppressTurnWhileStrafing()
 
 void playerController::writeOnGround()
 {
-    bool onGroundAnimatorState = playerOnGround;
+    onGroundAnimatorState = playerOnGround;
     if (overrideOnGroundAnimatorValueActive) {
         onGroundAnimatorState = playerOnGroundAnimatorStateOnOverrideOnGround;
         if (playerOnGroundAnimatorStateOnOverrideOnGroundWithTime &&
@@ -123,22 +123,24 @@ void playerController::writeOnGround()
 void playerController::writeMovementFlags()
 {
     if (isPlayerMoving(0)) lastTimeInput = Time::now();
-    const bool lastTimeInputPressed =
+    lastTimeInputPressed =
         obstacleToAvoidMovementFound || isTankModeActive() || hasPassed(minTimeToSetIdleOnStrafe, lastTimeInput);
     writeOnChange(lastTimeInputPressedAnimatorID, lastTimeInputPressed, previousValueLastTimeInputPressed);
 
-    const bool movingAnimator = isMoving && !obstacleToAvoidMovementFound;
+    movingAnimator = isMoving && !obstacleToAvoidMovementFound;
     writeOnChange(movingAnimatorID, movingAnimator, previousValueMovingAnimator);
 
     const bool rootedByAim =
         movementInputIgnoredOnAimActive || (tankModeActive && playerIsAiming && !playerCanMoveOnAimInTankMode);
-    const bool movementInputActive = playerUsingInput && !obstacleToAvoidMovementFound && !rootedByAim;
+    movementInputActive = playerUsingInput && !obstacleToAvoidMovementFound && !rootedByAim;
     writeOnChange(movementInputActiveAnimatorID, movementInputActive, previousValueMovementInputActive);
 
     writeOnChange(crouchAnimatorID, crouching, previousValueCrouching);
-    writeOnChange(movementRelativeToCameraAnimatorID, movesRelativeToLockedCamera(),
+    movementRelativeToCameraAnimatorState = movesRelativeToLockedCamera();
+    writeOnChange(movementRelativeToCameraAnimatorID, movementRelativeToCameraAnimatorState,
                   previousValueMovementRelativeToCameraState);
-    writeOnChange(carryingWeaponAnimatorID, isPlayerUsingWeapons(), previousValueCarryingWeaponAnimatorState);
+    carryingWeaponAnimatorState = isPlayerUsingWeapons();
+    writeOnChange(carryingWeaponAnimatorID, carryingWeaponAnimatorState, previousValueCarryingWeaponAnimatorState);
 }
 
 void playerController::writeModes()
@@ -147,8 +149,8 @@ void playerController::writeModes()
         scrollModeActive = isPlayerMovingOn2_5dWorld() && !(playerUsingMeleeWeapons && playerIsAiming);
     animator->setBool(strafeModeActiveAnimatorID, strafeModeActive && !(lockedCameraActive && scrollModeActive));
 
-    const float currentMovementID = playerIsAiming ? 1 : 0;
-    const float currentPlayerModeID = scrollModeActive ? 2 : tankModeActive ? 1 : 0;
+    currentMovementID = playerIsAiming ? 1 : 0;
+    currentPlayerModeID = scrollModeActive ? 2 : tankModeActive ? 1 : 0;
     writeDamped(movementIDAnimatorID, currentMovementID, updateSetFloatAnimatorSpeed);
     writeDamped(playerModeIDAnimatorID, currentPlayerModeID, updateSetFloatAnimatorSpeed);
 
@@ -161,7 +163,7 @@ void playerController::writeAimingMode()
     const bool aimsOnPurpose = !isFiringFromTheHip();
     const bool weaponAsksForIt =
         fullBodyAwarenessActive ? weaponsManagerLocated && weaponsManager->aimModeInputPressed : usingNewWeaponID;
-    const bool aimingModeActiveAnimatorState = playerIsAiming && (aimsOnPurpose || weaponAsksForIt);
+    aimingModeActiveAnimatorState = playerIsAiming && (aimsOnPurpose || weaponAsksForIt);
     writeOnChange(aimingModeActiveAnimatorID, aimingModeActiveAnimatorState,
                   previousValueAimingModeActiveAnimatorState);
 }
@@ -190,13 +192,13 @@ void playerController::writeStrafeLanding()
 
 Vec2 playerController::axesForAnimator()
 {
-    const float currentWalkSpeedOnLockedCamera = playerIsAiming ? 1 : walkSpeed;
+    currentWalkSpeedOnLockedCamera = playerIsAiming ? 1 : walkSpeed;
 
     if (movesRelativeToLockedCamera() && currentLockedCameraTransform) {
         const Vec3 stick{horizontalInput, 0, verticalInput};
         lockedCameraMoveInput =
             currentLockedCameraTransform->transformDirection(stick) * currentWalkSpeedOnLockedCamera;
-        const Vec3 lockedMove = playerTransform->inverseTransformDirection(lockedCameraMoveInput);
+        lockedMove = playerTransform->inverseTransformDirection(lockedCameraMoveInput);
         return lockedMove.xz();
     }
 
@@ -212,14 +214,23 @@ void playerController::writeAxes()
     if (aimingInFlight && !firstPersonActive && !characterRotatingToSurface) axes = Vec2::zero;
 
     const bool tank = isTankModeActive();
-    writeDamped(horizontalAnimatorID, axes.x, tank ? inputTankControlsHorizontalLerpSpeed : inputHorizontalLerpSpeed);
-    writeDamped(verticalAnimatorID, axes.y, tank ? inputTankControlsVerticalLerpSpeed : inputVerticalLerpSpeed);
+    currentHorizontalInputLerpSpeed = tank ? inputTankControlsHorizontalLerpSpeed : inputHorizontalLerpSpeed;
+    currentVerticalInputLerpSpeed = tank ? inputTankControlsVerticalLerpSpeed : inputVerticalLerpSpeed;
+    currentHorizontalValue = axes.x;
+    currentVerticalValue = axes.y;
+    writeDamped(horizontalAnimatorID, currentHorizontalValue, currentHorizontalInputLerpSpeed);
+    writeDamped(verticalAnimatorID, currentVerticalValue, currentVerticalInputLerpSpeed);
 
-    if (obstacleToAvoidMovementFound || (usedByAI && !playerIsAiming && !AIStrafeModeActive)) axes = Vec2::zero;
-    writeDamped(horizontalStrafeAnimatorID, axes.x,
-                tank ? inputTankControlsHorizontalStrafeLerpSpeed : inputStrafeHorizontalLerpSpeed);
-    writeDamped(verticalStrafeAnimatorID, axes.y,
-                tank ? inputTankControlsVerticalStrafeLerpSpeed : inputStrafeVerticalLerpSpeed);
+    if (obstacleToAvoidMovementFound || (usedByAI && !playerIsAiming && !AIStrafeModeActive)) {
+        currentHorizontalValue = 0;
+        currentVerticalValue = 0;
+    }
+    currentInputStrafeHorizontalLerpSpeed =
+        tank ? inputTankControlsHorizontalStrafeLerpSpeed : inputStrafeHorizontalLerpSpeed;
+    currentInputStrafeVerticalLerpSpeed =
+        tank ? inputTankControlsVerticalStrafeLerpSpeed : inputStrafeVerticalLerpSpeed;
+    writeDamped(horizontalStrafeAnimatorID, currentHorizontalValue, currentInputStrafeHorizontalLerpSpeed);
+    writeDamped(verticalStrafeAnimatorID, currentVerticalValue, currentInputStrafeVerticalLerpSpeed);
 }
 
 // In the air

@@ -1070,6 +1070,25 @@ public:
     float currentJumpLeg = 0;
     float lastTimeInput = 0;
     float lastTimePlayerUserInput = 0;  ///< While strafing; 0 once the character has come to rest.
+    // What the animator was given in the last physics step
+    float currentHorizontalValue =
+        0;  ///< "Horizontal" and, unless an obstacle or an AI's walk clears it, its strafe twin.
+    float currentVerticalValue = 0;
+    float currentHorizontalInputLerpSpeed = 0;  ///< The damping times in use, in seconds.
+    float currentVerticalInputLerpSpeed = 0;
+    float currentInputStrafeHorizontalLerpSpeed = 0;
+    float currentInputStrafeVerticalLerpSpeed = 0;
+    bool lastTimeInputPressed = false;
+    bool onGroundAnimatorState = false;
+    bool movingAnimator = false;
+    bool movementInputActive = false;
+    bool movementRelativeToCameraAnimatorState = false;
+    bool carryingWeaponAnimatorState = false;
+    bool aimingModeActiveAnimatorState = false;
+    float currentMovementID = 0;
+    float currentPlayerModeID = 0;
+    float currentWalkSpeedOnLockedCamera = 0;  ///< 1 while aiming, else `walkSpeed`.
+    Vec3 lockedMove;  ///< `lockedCameraMoveInput` in the character's own frame.
     bool jumpLegExternallyActiveState = false;
     bool turnAndForwardAnimatorValuesPaused = false;
     bool pauseResetAnimatorStateFOrGroundAnimator = false;

@@ -88,6 +88,31 @@ TEST_F(PlayerController, ItsDebugLinesTellWhetherItMayMoveAsTrueOrFalse)
     EXPECT_TRUE(world.logged("setting can move AI state to True"));
 }
 
+// What the animator was last given stays on the controller: an AI walking ahead has no strafe values, one aiming
+// walks at full scale.
+TEST_F(PlayerController, KeepsWhatItLastGaveTheAnimator)
+{
+    body->setWalkSpeedValue(0.8f);
+    move(Vec3::forward);
+    world.run(0.5s);
+    EXPECT_TRUE(body->onGroundAnimatorState);
+    EXPECT_TRUE(body->movingAnimator);
+    EXPECT_EQ(body->currentMovementID, 0);
+    EXPECT_EQ(body->currentPlayerModeID, 0);
+    EXPECT_EQ(body->currentWalkSpeedOnLockedCamera, 0.8f);
+    EXPECT_EQ(body->currentHorizontalValue, 0);
+    EXPECT_EQ(body->currentVerticalValue, 0);
+    EXPECT_EQ(body->currentHorizontalInputLerpSpeed, body->inputHorizontalLerpSpeed);
+    EXPECT_EQ(body->currentInputStrafeVerticalLerpSpeed, body->inputStrafeVerticalLerpSpeed);
+
+    body->enableOrDisableAimingInThirdPerson(true);
+    world.run(0.2s);
+    EXPECT_EQ(body->currentMovementID, 1);
+    EXPECT_EQ(body->currentWalkSpeedOnLockedCamera, 1);
+    EXPECT_TRUE(body->aimingModeActiveAnimatorState);
+    EXPECT_GT(body->currentVerticalValue, 0.5f);
+}
+
 TEST_F(PlayerController, AWalkSpeedOfZeroStandsStill)
 {
     body->setWalkSpeedValue(-1);
