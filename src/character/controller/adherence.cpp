@@ -33,21 +33,20 @@ void playerController::followSlopesAndStairs()
     movingOnSlopeDown = false;
     stairsFound = false;
 
-    Vec3 currentAdherenceInput = movesRelativeToLockedCamera() ? lockedCameraMoveInput : currentMoveInput;
+    currentAdherenceInput = movesRelativeToLockedCamera() ? lockedCameraMoveInput : currentMoveInput;
 
-    RaycastHit ahead;
-    const bool groundAhead = probeAhead(currentAdherenceInput * maxRayDistanceRange, ahead);
-    const float angleAhead = groundAhead ? angleOfSurface(ahead) : 0;
+    const bool groundAhead = probeAhead(currentAdherenceInput * maxRayDistanceRange, hit);
+    const float angleAhead = groundAhead ? angleOfSurface(hit) : 0;
 
-    bool checkForSlopes = true;
+    checkForSlopes = true;
     if (angleAhead != 0 || hitAngle != 0) {
         const Vec3 direction = chooseSlopeDirection(currentAdherenceInput);
         checkForSlopes = isSlopeInRange(hitAngle) && isSlopeInRange(angleAhead);
         if (checkForSlopes) followSlope(direction);
     }
 
-    const Vec3 stairsMoveInput = walkSpeed > 0 ? currentAdherenceInput / walkSpeed : Vec3::zero;
-    const Ref<SceneObject> currentDetectedSurface = probeForStairs(stairsMoveInput);
+    stairsMoveInput = walkSpeed > 0 ? currentAdherenceInput / walkSpeed : Vec3::zero;
+    currentDetectedSurface = probeForStairs(stairsMoveInput);
 
     const bool treadAhead = hitAngle == 0 || stairInclinationDetected;
     const bool treadUnderfoot = !slopeFound || mainHitAngle == 0 || isStairInclination(mainHitAngle);
@@ -65,9 +64,11 @@ float playerController::probeDistance() const
     return walkSpeed > walkingPace ? rayDistance - 0.2f : rayDistance;
 }
 
-bool playerController::probeAhead(Vec3 offset, RaycastHit& hit) const
+bool playerController::probeAhead(Vec3 offset, RaycastHit& probeHit)
 {
-    return castDown(groundRayOrigin() + offset, probeDistance(), hit);
+    rayPosition = rayPos + offset;
+    raycastDistance = probeDistance();
+    return castDown(rayPosition, raycastDistance, probeHit);
 }
 
 // Slopes
@@ -92,13 +93,15 @@ bool playerController::isSlopeInRange(float angle) const
 
 void playerController::followSlope(Vec3 direction)
 {
-    RaycastHit adherenceHit;
-    if (!castDown(groundRayOrigin() + direction * maxSlopeRayDistance, rayDistance + 0.5f, adherenceHit)) return;
+    rayPosition = rayPos + direction * maxSlopeRayDistance;
+    if (!castDown(rayPosition, rayDistance + 0.5f, adherenceHit)) return;
 
+    hitPointVerticalPosition = heightAboveFeet(adherenceHit.point);
+    mainHitPointVerticalPosition = heightAboveFeet(mainHitPoint);
     slopeFound = true;
     adhereToGround = true;
     hitPoint = adherenceHit.point;
-    movingOnSlopeUp = heightAboveFeet(hitPoint) >= heightAboveFeet(mainHitPoint);
+    movingOnSlopeUp = hitPointVerticalPosition >= mainHitPointVerticalPosition;
     movingOnSlopeDown = !movingOnSlopeUp;
 
     if (movesByAnimator())
@@ -118,15 +121,14 @@ bool playerController::isStairInclination(float angle) const
 /// Measures the surface a full stride ahead, and returns its object.
 Ref<SceneObject> playerController::probeForStairs(Vec3 stride)
 {
-    RaycastHit hit;
-    if (!probeAhead(stride, hit)) return nullptr;
+    if (!probeAhead(stride, adherenceHit)) return nullptr;
 
-    hitAngle = angleOfSurface(hit);
+    hitAngle = angleOfSurface(adherenceHit);
     if (checkStairsWithInclination) {
         if (!stairStepDetected) stairInclinationDetected = false;
         if (hitAngle != 0 && isStairInclination(hitAngle)) stairInclinationDetected = true;
     }
-    return hit.collider->object();
+    return adherenceHit.collider->object();
 }
 
 void playerController::findStairAdherenceSystem(Ref<SceneObject> surface)
@@ -153,42 +155,45 @@ void playerController::setStairsValues(float minValue, float maxValue, float adh
 
 void playerController::followStairs(Vec3 stride)
 {
+    const bool ownLimits = stairAdherenceSystemDetected;
+    currentStairMinValue = ownLimits ? currentStairAdherenceSystemMinValue : stairsMinValue;
+    currentStairMaxValue = ownLimits ? currentStairAdherenceSystemMaxValue : stairsMaxValue;
+    currentStairAdherenceValue = ownLimits ? currentStairAdherenceSystemAdherenceValue : stairsGroundAdherence;
+
     constexpr float longestOffset = 1.1f;
+    rayPosition = rayPos + stride * maxStairsRayDistance;
     const Vec3 offset = Vec3::clampLength(currentPlayerUp + stride * maxStairsRayDistance, longestOffset);
-    RaycastHit step;
-    if (!castDown(currentPlayerPosition + offset, probeDistance(), step)) {
+    if (!castDown(currentPlayerPosition + offset, probeDistance(), adherenceHit)) {
         stairStepDetected = false;
         return;
     }
     if (showDebugPrint) Log::info("checking for stairs");
 
-    const float upDistance = heightAboveFeet(step.point);
-    if (!stairStepDetected && !isClimbableStep(upDistance)) return;
+    // Measured from the feet, which are the origin of the character's frame.
+    const float stepHeight = heightAboveFeet(adherenceHit.point);
+    if (!stairStepDetected) {
+        if (stepHeight > 0) upDistance = stepHeight;
+        if (!isClimbableStep(stepHeight)) return;
+    }
     if (showDebugPrint) Log::info("{}", stairStepDetected ? "climbing step" : "stair step detected");
 
     stairsFound = true;
     adhereToGround = true;
-    hitPoint = step.point;
+    hitPoint = adherenceHit.point;
     currentGroundAdherence = stairClimbingSpeed();
 
     constexpr float levelWithStep = 0.02f;
-    stairStepDetected = Math::abs(upDistance) >= levelWithStep;
+    stairStepDetected = Math::abs(stepHeight) >= levelWithStep;
     if (!stairStepDetected && showDebugPrint) Log::info("new step reached");
 }
 
 bool playerController::isClimbableStep(float height) const
 {
-    const bool ownLimits = stairAdherenceSystemDetected;
-    const float currentStairMinValue = ownLimits ? currentStairAdherenceSystemMinValue : stairsMinValue;
-    const float currentStairMaxValue = ownLimits ? currentStairAdherenceSystemMaxValue : stairsMaxValue;
     return height > 0 && height >= currentStairMinValue && height <= currentStairMaxValue;
 }
 
 float playerController::stairClimbingSpeed() const
 {
-    const float currentStairAdherenceValue =
-        stairAdherenceSystemDetected ? currentStairAdherenceSystemAdherenceValue : stairsGroundAdherence;
-
     // A walk climbs more gently, with the animator or without.
     const float speed = movesByAnimator() ? currentStairAdherenceValue : noAnimatorStairsGroundAdherence;
     return speed * Math::clamp01(walkSpeed + 0.3f);
@@ -214,10 +219,9 @@ void playerController::holdStillOnSlope(bool hasInput)
     adhereToGround = true;
 
     // On a slope the capsule rests on its side, with the feet a little above the ground.
-    RaycastHit contact;
-    const bool resting = Physics::sphereCast(groundRayOrigin(), originalRadius, -currentPlayerUp, contact, 0.75f, layer,
-                                             Triggers::ignore) ||
-                         distanceToGround < 0.05f;
+    const bool resting =
+        Physics::sphereCast(rayPos, originalRadius, -currentPlayerUp, adherenceHit, 0.75f, layer, Triggers::ignore) ||
+        distanceToGround < 0.05f;
 
     if (movingOnSlopeUp) {
         hitPoint = resting ? currentPlayerPosition : mainHitPoint;

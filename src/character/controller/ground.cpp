@@ -19,7 +19,7 @@ void playerController::checkOnGround()
     currentPlayerUp = playerTransform->up();
 
     // Just after a jump the ground is still within reach, and must not catch the character again.
-    const float downSpeedValue = halfJumpPower != 0 ? halfJumpPower : Math::abs(gravityForce) * 0.5f;
+    downSpeedValue = halfJumpPower != 0 ? halfJumpPower : Math::abs(gravityForce) * 0.5f;
     if (getVerticalSpeed() < downSpeedValue) {
         if ((jump || slowingFall) && gravityApplies())
             mainRigidbody->addForce(currentNormal * gravityForce, ForceMode::acceleration);
@@ -40,14 +40,15 @@ void playerController::senseGround()
     hitPoint = Vec3::zero;
     hitAngle = 0;
     mainHitPoint = currentPlayerPosition;
+    rayPos = groundRayOrigin();
 
-    RaycastHit hit;
-    const bool groundDetected =
-        castDown(groundRayOrigin(), rayDistance, hit) || (useSphereRaycastForGroundDetection && findGroundNearby(hit));
+    groundDetected =
+        castDown(rayPos, rayDistance, hit) || (useSphereRaycastForGroundDetection && findGroundNearby(hit));
     if (!groundDetected) return;
 
     hitAngle = angleOfSurface(hit);
-    if (canLandOnSurface()) setOnGroundState(true);
+    canSetGroundState = canLandOnSurface();
+    if (canSetGroundState) setOnGroundState(true);
 
     jump = false;
     slowingFall = false;
@@ -65,10 +66,9 @@ void playerController::senseGround()
 }
 
 /// For when the main ray misses: ground a little further down, an edge under the body, or a small drop.
-bool playerController::findGroundNearby(RaycastHit& hit) const
+bool playerController::findGroundNearby(RaycastHit& hit)
 {
-    RaycastHit temporalHit;
-    const bool groundBelow = castDown(groundRayOrigin(), rayDistance + 1.5f, temporalHit);
+    const bool groundBelow = castDown(rayPos, rayDistance + 1.5f, temporalHit);
     const bool justBelow = groundBelow && temporalHit.distance < rayDistance + 0.2f;
     if (!justBelow && findEdgeUnderBody(hit)) return true;
 
@@ -78,10 +78,10 @@ bool playerController::findGroundNearby(RaycastHit& hit) const
     return justBelow || steppingDown;
 }
 
-bool playerController::findEdgeUnderBody(RaycastHit& hit) const
+bool playerController::findEdgeUnderBody(RaycastHit& hit)
 {
     const Vec3 sphereOrigin = currentPlayerPosition - currentPlayerUp * sphereCastOffset;
-    RaycastHit sphereRaycastHit;
+    sphereRaycastRay = Ray{sphereOrigin, -currentPlayerUp};
     if (!Physics::sphereCast(sphereOrigin, sphereCastRadius, -currentPlayerUp, sphereRaycastHit, maxDistanceSphereCast,
                              layer, Triggers::ignore))
         return false;

@@ -122,24 +122,32 @@ void playerController::updateLandMark()
 
     constexpr float clearance = 0.08f;
     const Ref<Transform> mark = landMark->transform();
-    const Vec3 landMarkForwardDirection = Vec3::cross(mark->right(), spot.normal);
-    mark->setPose(spot.point + spot.normal * clearance, Quat::lookRotation(landMarkForwardDirection, spot.normal));
+    landMarkForwardDirection = Vec3::cross(mark->right(), spot.normal);
+    landMarkTargetRotation = Quat::lookRotation(landMarkForwardDirection, spot.normal);
+    mark->setPose(spot.point + spot.normal * clearance, landMarkTargetRotation);
 
     constexpr float spinSpeed = 100;
     if (landMark1) landMark1->rotate(Vec3::up, spinSpeed * currentDeltaTime);
     if (landMark2) landMark2->rotate(Vec3::up, -spinSpeed * currentDeltaTime);
 }
 
-bool playerController::findLandingSpot(RaycastHit& spot) const
+bool playerController::findLandingSpot(RaycastHit& spot)
 {
-    const auto castAlong = [&](Ref<Transform> eye, float distance) {
-        return Physics::raycast(eye->position(), eye->forward(), spot, distance, layer, Triggers::ignore);
-    };
+    landMarkRayPosition = playerTransform->position();
+    landMarkRayDirection = -playerTransform->up();
+    currentMaxLandDistance = maxLandDistance;
 
-    if (zeroGravityModeOn && useGravityDirectionLandMark)
-        return castAlong(firstPersonActive ? mainCameraTransform : forwardSurfaceRayPosition, maxDistanceToAdjust);
-    if (gravityManager->isPlayerSearchingGravitySurface()) return castAlong(mainCameraTransform, maxLandDistance);
-    return castDown(playerTransform->position(), maxLandDistance, spot);
+    const auto lookAlong = [&](Ref<Transform> eye) {
+        landMarkRayPosition = eye->position();
+        landMarkRayDirection = eye->forward();
+    };
+    if (gravityManager->isPlayerSearchingGravitySurface()) lookAlong(mainCameraTransform);
+    if (zeroGravityModeOn && useGravityDirectionLandMark) {
+        lookAlong(firstPersonActive ? mainCameraTransform : forwardSurfaceRayPosition);
+        currentMaxLandDistance = maxDistanceToAdjust;
+    }
+    return Physics::raycast(landMarkRayPosition, landMarkRayDirection, spot, currentMaxLandDistance, layer,
+                            Triggers::ignore);
 }
 
 }

@@ -614,6 +614,29 @@ public:
     float currentStairAdherenceSystemMaxValue = 0;
     float currentStairAdherenceSystemAdherenceValue = 0;
 
+    // The last ground check's working values
+    bool groundDetected = false;
+    bool canSetGroundState = false;  ///< The ground found may count as ground: weightless, only a surface facing up.
+    float downSpeedValue = 0;  ///< The upward speed, m/s, from which the check is skipped.
+    Vec3 rayPos;  ///< `currentPlayerPosition` + `currentPlayerUp`, where the rays down start.
+    RaycastHit hit;  ///< The ground underfoot, then what the probe a little ahead found.
+    RaycastHit temporalHit;
+    RaycastHit sphereRaycastHit;
+    Ray sphereRaycastRay;
+    RaycastHit adherenceHit;  ///< The slope, the stairs or the step, or what a body resting on a slope touches.
+    Vec3 currentAdherenceInput;
+    Vec3 rayPosition;  ///< The start of the last probe ahead, and its length.
+    float raycastDistance = 0;
+    bool checkForSlopes = false;  ///< Cleared when a slope is outside the inclinations followed.
+    float hitPointVerticalPosition = 0;  ///< The slope's point, in the character's frame, and the ground's.
+    float mainHitPointVerticalPosition = 0;
+    Vec3 stairsMoveInput;  ///< The move divided by `walkSpeed`: a stride at any pace.
+    float upDistance = 0;  ///< The height of the last step measured.
+    float currentStairMinValue = 0;
+    float currentStairMaxValue = 0;
+    float currentStairAdherenceValue = 0;
+    Ref<SceneObject> currentDetectedSurface;  ///< What the stairs probe found a stride ahead.
+
     bool isPlayerOnGround() const { return playerOnGround; }
     void setPlayerOnGroundState(bool state) { playerOnGround = state; }
     /// Unlike `setPlayerOnGroundState`, respects a paused ground state.
@@ -804,6 +827,12 @@ public:
     bool useGravityDirectionLandMark = false;  ///< In zero gravity, mark the surface ahead instead.
     Ref<Transform> forwardSurfaceRayPosition;
     float maxDistanceToAdjust = 0;
+    // The mark's last cast and placing
+    Vec3 landMarkRayPosition;
+    Vec3 landMarkRayDirection;
+    float currentMaxLandDistance = 0;
+    Vec3 landMarkForwardDirection;
+    Quat landMarkTargetRotation;
 
     float lastTimeFalling = 0;  ///< Of leaving the ground.
     float lastFrameAirVelocity = 0;
@@ -1688,8 +1717,8 @@ private:
     // ground.cpp
     void checkOnGround();
     void senseGround();
-    bool findGroundNearby(RaycastHit& hit) const;
-    bool findEdgeUnderBody(RaycastHit& hit) const;
+    bool findGroundNearby(RaycastHit& hit);
+    bool findEdgeUnderBody(RaycastHit& hit);
     bool canLandOnSurface() const;
     bool isSurfaceTooSteep() const;
     bool castDown(Vec3 origin, float distance, RaycastHit& hit) const;
@@ -1702,7 +1731,7 @@ private:
     void adhereAtRegularSpeed();
     void followSlopesAndStairs();
     float probeDistance() const;
-    bool probeAhead(Vec3 offset, RaycastHit& hit) const;
+    bool probeAhead(Vec3 offset, RaycastHit& probeHit);
     Vec3 chooseSlopeDirection(Vec3& move) const;
     bool isSlopeInRange(float angle) const;
     void followSlope(Vec3 direction);
@@ -1748,7 +1777,7 @@ private:
     void checkRagdollOnFall();
     void detachLandMark();
     void updateLandMark();
-    bool findLandingSpot(RaycastHit& spot) const;
+    bool findLandingSpot(RaycastHit& spot);
 
     // rootMotion.cpp
     void takeVelocityFromAnimation();

@@ -414,6 +414,28 @@ TEST_F(PlayerController, ClimbsAStepMoreGentlyAtAWalk)
     }
 }
 
+// The ground check keeps its working values: the rays' start one unit above the feet, the speed from which a rising
+// character is not checked, and a step's height with the limits it was measured against.
+TEST_F(PlayerController, KeepsTheGroundChecksWorkingValues)
+{
+    EXPECT_TRUE(body->groundDetected);
+    EXPECT_TRUE(body->canSetGroundState);
+    EXPECT_EQ(body->downSpeedValue, body->jumpPower * 0.5f);
+    EXPECT_EQ(body->rayPos, position() + Vec3::up);
+    EXPECT_EQ(body->hit.collider, body->currentSurfaceBelowPlayer->getComponent<Collider>());
+
+    world.build("components: {BoxCollider: {size: [2, 0.22, 2]}}")->transform()->setPosition({0, 0.11f, 1.32f});
+    body->setWalkSpeedValue(0.5f);
+    move(Vec3::forward);
+    ASSERT_TRUE(world.runUntil([&] { return body->stairsFound && body->isPlayerUsingInput(); }, 2s));
+    EXPECT_NEAR(body->upDistance, 0.22f, 0.03f);
+    EXPECT_EQ(body->currentStairMinValue, body->stairsMinValue);
+    EXPECT_EQ(body->currentStairMaxValue, body->stairsMaxValue);
+    EXPECT_EQ(body->currentStairAdherenceValue, body->stairsGroundAdherence);
+    EXPECT_FLOAT_EQ(body->stairsMoveInput.length(), body->currentAdherenceInput.length() * 2);
+    EXPECT_EQ(body->currentDetectedSurface, body->adherenceHit.collider->object());
+}
+
 // Seen from the side, a held stick turns the character by its move; only once it is let go does the character go on
 // turning to face the side it last pressed.
 TEST_F(PlayerController, SeenFromTheSideTurnsToThePressedSideOnlyAfterTheStickIsLetGo)
