@@ -79,7 +79,7 @@ bool playerController::playerCanGetUpFromCrouch() const
 {
     const float radius = originalRadius * 0.5f;
     const Vec3 up = playerTransform->up();
-    const Ray crouchRay{mainRigidbody->position() + up * radius, up};
+    crouchRay = Ray{mainRigidbody->position() + up * radius, up};
 
     RaycastHit ceiling;
     return !Physics::sphereCast(crouchRay.origin, radius, crouchRay.direction, ceiling, originalHeight - radius, layer,

@@ -534,6 +534,7 @@ public:
     /// Crouches where there is no room to stand.
     void checkIfActivateCrouchState();
     bool playerCanGetUpFromCrouch() const;
+    mutable Ray crouchRay;  ///< The last stand-up test's, for the gizmos.
     bool checkWeaponsStateToCrouch() const;
     bool isCanCrouchWhenUsingWeaponsOnThirdPerson() const { return canCrouchWhenUsingWeaponsOnThirdPerson; }
     /// Lowers or raises the camera, the point that enemies aim at, and the capsule.

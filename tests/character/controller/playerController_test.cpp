@@ -270,6 +270,14 @@ TEST_F(PlayerController, DashesOnceInTheAirAndHangsThereForAMoment)
     EXPECT_LT(velocity().y, -3);
 }
 
+// The stand-up test keeps its ray: from half the radius above the body, straight up.
+TEST_F(PlayerController, TheStandUpTestKeepsItsRay)
+{
+    EXPECT_TRUE(body->playerCanGetUpFromCrouch());
+    EXPECT_EQ(body->crouchRay.origin, body->mainRigidbody->position() + Vec3::up * (body->originalRadius * 0.5f));
+    EXPECT_EQ(body->crouchRay.direction, Vec3::up);
+}
+
 TEST_F(PlayerController, EndingACrouchSlideInTheAirRestoresTheCapsule)
 {
     body->firstPersonActive = true;
