@@ -108,3 +108,28 @@ TEST(VehicleUse, AVehicleJustAtTheLongestDistanceCountsAndOneBeyondDoesNot)
         EXPECT_EQ(behaviour->searchingVehicle, c.found) << "at " << c.distance;
     }
 }
+
+TEST(VehicleUse, ASecondActivationRunsBesideTheFirstAndAStopEndsOnlyTheNewer)
+{
+    TestWorld world;
+    const auto behaviour = vehicleUser(world);
+    // While a target is spotted each look finds nothing and the routines go on.
+    behaviour->ignoreCheckVehicleIfTargetToAttackFound = true;
+    world.step();
+    behaviour->mainFindObjectivesSystem->setEnabled(false);
+    behaviour->mainFindObjectivesSystem->onSpotted = true;
+
+    behaviour->activateAIBehavior();
+    behaviour->activateAIBehavior();
+    behaviour->deactivateAIBehavior();
+    world.step();
+    // The first routine still looks, and finds the brain on a vehicle.
+    behaviour->mainFindObjectivesSystem->characterOnVehicle = true;
+    world.step(2);
+    EXPECT_TRUE(behaviour->characterOnVehicle);
+
+    behaviour->characterOnVehicle = false;
+    behaviour->stopUpdateRoutine();
+    world.step(2);
+    EXPECT_TRUE(behaviour->characterOnVehicle) << "a stop ends only the routine the handle names";
+}

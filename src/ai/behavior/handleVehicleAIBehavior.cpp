@@ -38,7 +38,9 @@ void handleVehicleAIBehavior::activateAIBehavior()
 {
     if (!searchVehicleEnabled) return;
     characterOnVehicle = mainFindObjectivesSystem->characterOnVehicle;
-    // A second activation replaces the running routine rather than running two side by side.
+    // Each activation starts a routine of its own, beside any still running; the handle, written before the first
+    // step runs, names the newest, which is the one a stop ends.
+    updateRoutine = {};
     restart(updateRoutine, updateSystemCoroutine());
 }
 
