@@ -1,4 +1,6 @@
+#include "ai/behavior/closeCombatAIBehavior.h"
 #include "ai/brain/findObjectivesSystem.h"
+#include "ai/combat/AICloseCombatSystemBrain.h"
 #include "ai/components/AIAroundManager.h"
 #include "support/testing.h"
 
@@ -36,6 +38,51 @@ TEST(AIAroundManager, KeepsEachBrainAtItsCharactersIndex)
     EXPECT_EQ(manager->findObjectivesSystemList[0], brain);
     EXPECT_FALSE(manager->AIManagerActive);
     EXPECT_EQ(manager->lastAIAttackAssignedIndex, -1);
+}
+
+TEST(AIAroundManager, TheLastAttackerLeftKeepsTheWaitItWasGiven)
+{
+    TestWorld world;
+    const auto manager = world.build<AIAroundManager>(R"(
+        name: Target
+        components:
+          AIAroundManager: {}
+        children:
+          First:
+            components:
+              playerComponentsManager: {mainFindObjectivesSystem: auto}
+              findObjectivesSystem: {}
+          Second:
+            components:
+              playerComponentsManager: {mainFindObjectivesSystem: auto}
+              findObjectivesSystem: {}
+    )");
+    std::vector<Ref<AICloseCombatSystemBrain>> fighters;
+    for (const char* name : {"First", "Second"}) {
+        const Ref<Transform> character = manager->transform()->find(name);
+        const auto brain = character->getComponent<findObjectivesSystem>();
+        const auto adapter = character->object()->addComponent<closeCombatAIBehavior>();
+        adapter->mainAICloseCombatSystemBrain = character->object()->addComponent<AICloseCombatSystemBrain>();
+        adapter->mainAICloseCombatSystemBrain->mainCloseCombatSystem =
+            character->object()->addComponent<closeCombatSystem>();
+        brain->currentAIBehavior = adapter;
+        brain->currentAIBehaviorAssigned = true;
+        fighters.push_back(adapter->mainAICloseCombatSystemBrain);
+        manager->addCharacterAround(character);
+    }
+    for (int i = 0; i < 50 && manager->lastAIAttackAssignedIndex < 0; i++) world.step();
+    ASSERT_TRUE(manager->AIManagerActive);
+    const int attacker = manager->lastAIAttackAssignedIndex;
+    ASSERT_GE(attacker, 0);
+    const int waiting = 1 - attacker;
+    ASSERT_TRUE(fighters[waiting]->waitToActivateAttackActive);
+
+    // The attacker leaves: the turns stop, and the one left waits on.
+    manager->removeCharacterAround(manager->charactersAround[attacker]);
+    EXPECT_FALSE(manager->AIManagerActive);
+    EXPECT_FALSE(fighters[attacker]->waitToActivateAttackActive);
+    world.step(3);
+    EXPECT_TRUE(fighters[waiting]->waitToActivateAttackActive);
 }
 
 TEST(AIAroundManager, NeverGivesTwoTurnsInARowToTheSameAttacker)

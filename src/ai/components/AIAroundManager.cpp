@@ -118,20 +118,13 @@ void AIAroundManager::removeGoneCharacters()
     }
 }
 
-/// With one attacker left there is nobody to take turns with: it is released rather than left waiting.
+/// With one attacker left there is nobody to take turns with: the turns stop, and that attacker keeps the state it
+/// was last given.
 void AIAroundManager::stopTurnsBelowTwo()
 {
-    if (currentTargetsAmount > 1) return;
-
-    if (AIManagerActive) {
-        stopRoutine(turnRoutine);
-        AIManagerActive = false;
-    }
-    if (currentTargetsAmount == 1 && !onlyStoreAIAndIgnoreToSetStates && !pauseAttacksOnAllAIAround &&
-        findObjectivesSystemList[0]) {
-        findObjectivesSystemList[0]->setWaitToActivateAttackActiveState(false);
-        if (useRandomWalkEnabled) findObjectivesSystemList[0]->setOriginalUseRandomWalkEnabledState();
-    }
+    if (currentTargetsAmount > 1 || !AIManagerActive) return;
+    stopRoutine(turnRoutine);
+    AIManagerActive = false;
 }
 
 void AIAroundManager::fireRemovalEvents()
