@@ -166,6 +166,20 @@ TEST_F(ObjectiveMarkers, StayWithASwitchedOffTargetAndGoWithADestroyedOne)
     EXPECT_FALSE(icon);
 }
 
+TEST_F(ObjectiveMarkers, HidingOneChangesOnlyTheMasterRecordAndNotTheIconShownAlready)
+{
+    markers->addElementToScreenObjectiveList(target, {.objectiveIconName = "Objective"});
+    placeInView({0, 0, 30});
+    const auto marker = viewer->objectiveList.first();
+    ASSERT_TRUE(marker->onScreenIcon->activeSelf());
+
+    markers->setScreenObjectiveVisibleState(true, target);
+    world.step(3);
+    EXPECT_TRUE(markers->objectiveList.first()->showIconPaused);
+    EXPECT_FALSE(marker->showIconPaused);
+    EXPECT_TRUE(marker->onScreenIcon->activeSelf());
+}
+
 TEST(HudMessages, NameTheBoundKeyAndRestartTheirTime)
 {
     TestWorld world;

@@ -192,14 +192,9 @@ Routine screenObjectivesSystem::changeObjectColors(Shared<objectiveInfo> objecti
 
 void screenObjectivesSystem::setScreenObjectiveVisibleState(bool state, Ref<SceneObject> mapObject)
 {
-    const auto apply = [&](const List<Shared<objectiveInfo>>& records) {
-        for (const auto& record : records)
-            if (record->mapObject == mapObject) record->showIconPaused = state;
-    };
-
-    apply(objectiveList);
-    for (const auto& viewer : playerScreenObjectivesList)
-        if (viewer) apply(viewer->objectiveList);
+    // Only the master records: each player's copy keeps the value it was made with.
+    for (const auto& record : objectiveList)
+        if (record->mapObject == mapObject) record->showIconPaused = state;
 }
 
 }
