@@ -293,7 +293,7 @@ TEST(MapAuthoring, ANewBuildingComesWithItsContentAFirstFloorAndAFirstPartThatTa
 namespace Torvane {
 namespace {
 
-TEST_F(CityMap, AnUndiscoveredPartWithoutLabelsTakesItsColourBackWhenDiscovered)
+TEST_F(CityMap, AnUndiscoveredPartWithoutLabelsKeepsItsUndiscoveredColourWhenDiscovered)
 {
     const auto tile = world.build<mapTileBuilder>(R"(
         rotation: [90, 0, 0]
@@ -311,9 +311,10 @@ TEST_F(CityMap, AnUndiscoveredPartWithoutLabelsTakesItsColourBackWhenDiscovered)
     EXPECT_EQ(tile->mainMeshRenderer->material()->color(), Color::black);
     EXPECT_TRUE(tile->mapTileRenderer->activeSelf());
 
+    // The colour changes with the labels' switch, which a part without labels leaves at once.
     tile->enableMapPart();
     EXPECT_TRUE(tile->mapPartEnabled);
-    EXPECT_EQ(tile->mainMeshRenderer->material()->color(), Color(1, 0, 0, 1));
+    EXPECT_EQ(tile->mainMeshRenderer->material()->color(), Color::black);
 }
 
 TEST_F(CityMap, AFloorOrBuildingOutsideTheListsIsSkippedWithAWarning)

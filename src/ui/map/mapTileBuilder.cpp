@@ -248,8 +248,9 @@ void mapTileBuilder::disableMapPart()
 
 void mapTileBuilder::enableOrDisableTextMesh(bool state)
 {
+    // A part without labels has nothing to switch, and keeps its tile's colour as it is.
+    if (textMeshList.empty()) return;
     for (const auto& label : textMeshList) setState(label, state);
-    // A part without labels still takes its colour back when it is discovered.
     if (useOtherColorIfMapPartDisabled)
         setWallRendererMaterialColor(state ? mapPartMaterialColor : colorIfMapPartDisabled);
 }
