@@ -898,7 +898,7 @@ TEST_F(PlayMeleeRoster, AnAxeCalledBackWithNoSpeedIsInTheHandAtOnce)
     EXPECT_TRUE(holding("Axe"));
 }
 
-TEST_F(PlayMeleeRoster, AThrowHeldAndLetGoWithinHalfASecondLeavesTheCutsAndTheGuardFree)
+TEST_F(PlayMeleeRoster, AThrowLetGoWithinHalfASecondKeepsTheCutsAndTheGuardBackUntilTheCallBack)
 {
     takeTheWeapon("Axe", [&] { user.press(KeyCode::B); });
     aimAtTheDummy();
@@ -906,10 +906,17 @@ TEST_F(PlayMeleeRoster, AThrowHeldAndLetGoWithinHalfASecondLeavesTheCutsAndTheGu
     world.run(0.1s);
     EXPECT_TRUE(melee->meleeAttackInputPaused) << "held, the throw keeps the cuts back";
     user.keyUp(KeyCode::RightBracket);
-    world.run(0.05s);
-    EXPECT_FALSE(melee->meleeAttackInputPaused);
+    ASSERT_TRUE(world.runUntil([&] { return throwing->continueObjecThrowActivated; }, 1s)) << "it is thrown";
+    EXPECT_TRUE(melee->meleeAttackInputPaused) << "let go at once, the hold's states stay";
+    EXPECT_TRUE(melee->blockInputPaused);
+
+    ASSERT_TRUE(world.runUntil([&] { return !throwing->objectThrownTravellingToTarget; }, 3s));
+    world.run(0.3s);
+    user.press(KeyCode::RightBracket);
+    EXPECT_FALSE(melee->meleeAttackInputPaused) << "the call back frees them";
     EXPECT_FALSE(melee->blockInputPaused);
-    EXPECT_TRUE(world.runUntil([&] { return throwing->continueObjecThrowActivated; }, 1s)) << "and it is thrown";
+    ASSERT_TRUE(world.runUntil([&] { return !throwing->objectThrown; }, 4s));
+    EXPECT_TRUE(holding("Axe"));
 }
 
 }

@@ -206,11 +206,9 @@ void meleeCombatThrowReturnWeaponSystem::endThrowHoldInput()
         else
             locateObjectstToTrackOnHoldEnabled = false;
         disableStatesFromHoldThrowWeapon();
-    } else {
-        // Let go at once: no target was marked, and the hold's pose, strafe, camera and paused input end with it.
-        locateObjectstToTrackOnHoldEnabled = false;
-        if (holdStatesActive) disableStatesFromHoldThrowWeapon();
     }
+    // Let go at once, the weapon goes along the aim and the hold's states stay: the next press while it is away, a
+    // cancel or the weapon's removal ends them.
     inputThrowOrReturnObject();
     stopUpdateLocateTargetsCoroutine();
 }
