@@ -45,7 +45,7 @@ protected:
 
 }
 
-TEST_F(CustomBodies, AnUnknownNameEndsTheBodyAndForgetsItsNameSoThatItCanBeTakenOnAgain)
+TEST_F(CustomBodies, AnUnknownNameEndsTheBodyWhoseNameThenRefusesItUntilAnotherBodyHasBeenCurrent)
 {
     bodies->setCustomCharacterControllerState("Wolf");
     ASSERT_TRUE(bodies->isCustomCharacterControllerActive());
@@ -54,9 +54,14 @@ TEST_F(CustomBodies, AnUnknownNameEndsTheBodyAndForgetsItsNameSoThatItCanBeTaken
     bodies->setCustomCharacterControllerState("Bear");
     EXPECT_TRUE(world.logged("Bear not found"));
     EXPECT_FALSE(bodies->isCustomCharacterControllerActive());
-    EXPECT_TRUE(bodies->currentCharacterControllerName.empty());
+    EXPECT_EQ(bodies->currentCharacterControllerName, "Wolf");
     EXPECT_EQ(journal, "enter exit ");
 
+    bodies->setCustomCharacterControllerState("Wolf");
+    EXPECT_FALSE(bodies->isCustomCharacterControllerActive()) << "the wolf's own name refuses it";
+    EXPECT_EQ(journal, "enter exit ");
+
+    bodies->setCustomCharacterControllerState("Grey Wolf");
     bodies->setCustomCharacterControllerState("Wolf");
     EXPECT_TRUE(bodies->isCustomCharacterControllerActive()) << "the wolf again";
     EXPECT_EQ(bodies->currentCharacterControllerName, "Wolf");

@@ -44,7 +44,6 @@ void customCharacterControllerManager::setCustomCharacterControllerState(std::st
     if (currentCharacterControllerName == characterControllerStateName) return;
 
     int matchIndex = -1;
-    bool previousBodyEnded = false;
     for (int index = 0; index < characterControllerStateInfoList.size(); ++index) {
         const Shared<characterControllerStateInfo>& record = characterControllerStateInfoList[index];
         if (!record) continue;
@@ -55,19 +54,14 @@ void customCharacterControllerManager::setCustomCharacterControllerState(std::st
         if (record->isCurrentCharacterController) {
             currentCharacterControllerStateInfo = record;
             endCurrentRecord(*record);
-            previousBodyEnded = true;
             if (showDebugPrint) Log::info("disabling first the character {}", record->Name);
         }
         record->isCurrentCharacterController = false;
     }
 
     if (matchIndex < 0) {
+        // The ended body keeps its name: asking for it again does nothing until another body has been current.
         if (showDebugPrint) Log::info("{} not found", characterControllerStateName);
-        // The body that was just ended is no longer current: keeping its name would refuse it from now on.
-        if (previousBodyEnded) {
-            currentCharacterControllerStateInfo = nullptr;
-            currentCharacterControllerName.clear();
-        }
         return;
     }
 
