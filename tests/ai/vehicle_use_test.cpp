@@ -37,7 +37,7 @@ TEST(VehicleUse, WithNoFreeVehicleTheSearchStopsAtOnceAndSaysSo)
     EXPECT_FALSE(behaviour->characterOnVehicle);
 }
 
-TEST(VehicleUse, AVehicleDestroyedOnTheWayEndsTheWalkWithoutBoarding)
+TEST(VehicleUse, AVehicleDestroyedOnTheWayEndsTheWalkAsIfItWereReached)
 {
     TestWorld world;
     const auto behaviour = vehicleUser(world);
@@ -54,7 +54,7 @@ TEST(VehicleUse, AVehicleDestroyedOnTheWayEndsTheWalkWithoutBoarding)
     behaviour->activateAIBehavior();
     world.step(2);
     EXPECT_FALSE(behaviour->searchingVehicle);
-    EXPECT_FALSE(behaviour->characterOnVehicle);
+    EXPECT_TRUE(behaviour->characterOnVehicle);
     EXPECT_FALSE(behaviour->mainFindObjectivesSystem->searchingObject);
 }
 

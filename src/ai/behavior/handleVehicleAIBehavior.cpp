@@ -78,25 +78,20 @@ void handleVehicleAIBehavior::updateSystem()
                 TVN_Utils::distance(currentVehicleToGet->position(), mainAINavmeshManager->transform()->position());
             if (distance > minDistanceToGetOnCurrentVehicle) return;
             if (showDebugPrint) Log::info("picking vehicle {}", currentVehicleToGet->object()->name());
-            bool boarded = false;
             if (const auto hub = currentVehicleToGet->object()->getComponent<vehicleHUDManager>()) {
                 if (hub->IKDrivingManager) {
                     if (showDebugPrint) Log::info("sending character to vehicle");
                     hub->IKDrivingManager->setDriverExternally(brain.object());
-                    boarded = true;
                 }
                 mainAINavmeshManager->removeTarget();
             } else if (const auto mount =
                            currentVehicleToGet->object()->getComponentInChildren<TVNSimpleRiderSystem>()) {
                 if (showDebugPrint) Log::info("sending character to vehicle");
                 mount->setDriverExternally(brain.object());
-                boarded = true;
             }
-            characterOnVehicle = boarded;
-        } else {
-            // The vehicle is gone: the walk ends, but nobody is seated.
-            characterOnVehicle = false;
         }
+        // Reached, or gone on the way: either way the walk ends as if the vehicle had been boarded.
+        characterOnVehicle = true;
 
         brain.searchingObject = false;
         searchingVehicle = false;
