@@ -11,6 +11,7 @@
 #include "play/campaign/crowding.h"
 #include "play/campaign/routes.h"
 #include "play/campaign/steering.h"
+#include "play/campaign/steps.h"
 #include "support/testing.h"
 #include "vehicles/manager/vehicleHUDManager.h"
 
@@ -266,6 +267,37 @@ TEST(CampaignLevel15, TheLiftGoesNoHigherThanTheFloorAboveTheHall)
     for (const auto& floor : lift->floors)
         EXPECT_LT(floor->floorPosition->position().y + 2, wallsTop)
             << "the lift stops over the walls at " << floor->name;
+}
+
+// Level 15's hall cameras send whoever walks into their sight, the red floor, back to the hall's start, facing along
+// the hall, by keys and on a phone. Their sight once named the hall's start as the place to send him, which was no
+// platform to arrive at, and the player walked over the red floor unseen, straight to the lift.
+TEST(CampaignLevel15, TheCamerasSendWhomTheySeeBackToTheHallsStart)
+{
+    // The strongroom's x runs south and its z east along the square, from the first door.
+    const auto inTheStrongroom = [](float x, float z) { return Vec3(-10 + z, 0, -40.2f - x); };
+    const Vec3 hallStart = inTheStrongroom(0, 9.2f);
+    for (const bool phone : {false, true}) {
+        SCOPED_TRACE(phone ? "on a phone" : "by keys");
+        TestWorld world;
+        TestUser user(world);
+        ASSERT_TRUE(startLevelInPlay(world, user, levelIndexOf(playLevel15), phone));
+        // Past the open gate, at the hall's start.
+        const Ref<Transform> body = playerBody();
+        body->setPose(inTheStrongroom(0, 9.6f), Quat::euler(0, 90, 0));
+        world.run(0.5s);
+        // Up the middle of the hall, under the first camera, until he is back where he set out.
+        bool setOut = false, sentBack = false;
+        walkThrough(world, user, {inTheStrongroom(-1.4f, 13)},
+                    {.within = 0.3f, .limit = 4s, .mustArrive = false, .stopWhen = [&] {
+                         const float fromTheStart = Vec3::distance(body->position().withY(0), hallStart);
+                         setOut = setOut || fromTheStart > 1;
+                         sentBack = setOut && fromTheStart < 0.6f;
+                         return sentBack;
+                     }});
+        EXPECT_TRUE(sentBack) << "the player stands seen at " << toText(body->position());
+        EXPECT_GT(Vec3::dot(body->forward(), Vec3(1, 0, 0)), 0.95f) << "he does not face along the hall";
+    }
 }
 
 // The levels that start beside a vehicle: on his way to where he climbs in, the player keeps outside the vehicle, and
