@@ -5,7 +5,9 @@
 #include "game/scene/crowdFight.h"
 #include "support/testing.h"
 
+#include <functional>
 #include <map>
+#include <set>
 
 namespace Torvane {
 namespace {
@@ -294,6 +296,68 @@ TEST(CrowdFight, AtEverySizeBothSidesAreHurtFallAndAreMadeAgain)
         const Fighters counted = countFighters();
         EXPECT_EQ(counted.guards, size / 2);
         EXPECT_EQ(counted.raiders, size / 2);
+    }
+}
+
+}
+
+namespace Torvane {
+
+namespace {
+
+/// The classes of the components of a man's tree, each with its object's path below the man, leaving out the laser
+/// rifle's objects where `withoutLaserRifle` says so.
+std::multiset<std::string> componentsOf(const Ref<Transform>& man, bool withoutLaserRifle)
+{
+    std::multiset<std::string> found;
+    const std::function<void(const Ref<Transform>&, const std::string&)> walk = [&](const Ref<Transform>& node,
+                                                                                    const std::string& path) {
+        for (const Ref<Component> component : node->getComponents<Component>())
+            found.insert(path + ":" + component->classInfo().name());
+        for (const Ref<Transform> child : node->children()) {
+            const std::string& name = child->object()->name();
+            if (withoutLaserRifle && name.find("Laser Rifle") != std::string::npos) continue;
+            walk(child, path + "/" + name);
+        }
+    };
+    walk(man, "");
+    return found;
+}
+
+}
+
+// The crowd's men are the campaign's gunman and brawler, every component of theirs in its place, only without the laser
+// rifle that every character of the campaign carries and none of the crowd draws: a third of a raider's objects, a
+// quarter of a guard's, made again whenever one falls.
+TEST(CrowdFight, TheCrowdsMenAreTheCampaignsGunmanAndBrawlerWithoutTheLaserRifle)
+{
+    TestWorld world;
+    Preferences::setInt("crowd", 2);
+    world.loadScene("Crowd");
+    const Ref<SceneObject> gunman = world.spawn("ai/gunman", Vec3(40, 0, 40));
+    const Ref<SceneObject> brawler = world.spawn("ai/brawler", Vec3(-40, 0, 40));
+    world.step();
+
+    std::map<std::string, Ref<Transform>> crowd;
+    for (const Ref<Transform> man : findObject("Crowd")->transform()->children())
+        crowd[man->getComponentInChildren<characterFactionManager>(Inactive::include)->factionName] = man;
+    ASSERT_TRUE(crowd["Guards"] && crowd["Raiders"]);
+    const std::pair<Ref<Transform>, Ref<Transform>> pairs[] = {{crowd["Guards"], gunman->transform()},
+                                                               {crowd["Raiders"], brawler->transform()}};
+    for (const auto& [ours, theirs] : pairs) {
+        std::multiset<std::string> mine = componentsOf(ours, false);
+        // The crowd's own, which sets each man fighting as he comes out.
+        EXPECT_EQ(mine.erase("/Character:onEnableCheckSystem"), 1u);
+        const std::multiset<std::string> campaigns = componentsOf(theirs, true);
+        std::vector<std::string> onlyMine;
+        std::vector<std::string> onlyCampaigns;
+        std::ranges::set_difference(mine, campaigns, std::back_inserter(onlyMine));
+        std::ranges::set_difference(campaigns, mine, std::back_inserter(onlyCampaigns));
+        EXPECT_EQ(onlyMine, std::vector<std::string>()) << ours->object()->name();
+        EXPECT_EQ(onlyCampaigns, std::vector<std::string>()) << ours->object()->name();
+        EXPECT_LT(componentsOf(ours, false).size(), componentsOf(theirs, false).size());
+        EXPECT_FALSE(ours->findDescendant("Laser Rifle"));
+        EXPECT_TRUE(theirs->findDescendant("Laser Rifle"));
     }
 }
 
