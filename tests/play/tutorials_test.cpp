@@ -345,10 +345,16 @@ namespace Torvane {
 TEST_F(PlayTutorials, AGamepadStartsTheRouteAtItsPost)
 {
     user.plugInGamepad();
+    world.run(0.6s);
     const auto route = findObject("Timed Route")->getComponent<waypointPlayerPathSystem>();
-    goTo("Timed Route", {0, 0, 1.6f}, 180);
+    // Up to the post by the stick: its hint names the gamepad's button.
+    goTo("Route Hints/Post", {0, 0, -3.5f});
+    user.moveLeftStick({0, 1});
+    world.runUntil([&] { return shown("Info Panels/Little"); }, 3s);
+    user.moveLeftStick({0, 0});
     world.run(0.5s);
     EXPECT_TRUE(shown("Info Panels/Little"));
+    EXPECT_EQ(textOf("Info Panels/Little/Text"), "Y starts the run");
     user.press(GamepadButton::Y);
     world.run(0.5s);
     EXPECT_TRUE(route->pathActive);
@@ -360,6 +366,9 @@ TEST_F(PlayTutorialsOnAPhone, AFingerStartsTheRouteAtItsPost)
     goTo("Timed Route", {0, 0, 1.6f}, 180);
     world.run(0.5s);
     ASSERT_TRUE(shown("General/Use"));
+    // The post's hint names the button on the screen: a phone has no E to press.
+    EXPECT_TRUE(shown("Info Panels/Little"));
+    EXPECT_EQ(textOf("Info Panels/Little/Text"), "Use starts the run");
     user.click("General/Use");
     world.run(0.5s);
     EXPECT_TRUE(route->pathActive);
