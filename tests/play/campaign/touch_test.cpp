@@ -12,6 +12,7 @@
 #include "play/campaign/steps.h"
 #include "support/testing.h"
 #include "vehicles/manager/vehicleHUDManager.h"
+#include "weapons/bow/bowSystem.h"
 #include "weapons/firearms/firing/firearm/playerWeaponSystem.h"
 #include "weapons/firearms/manager/playerWeaponsManager.h"
 
@@ -451,6 +452,48 @@ TEST(CampaignByTouch, SheatheShowsOnlyWhileThePlayerKeepsABlade)
         EXPECT_TRUE(world.runUntil([&] { return melee->carryingObject; }, 2s)) << "the sword was not drawn again";
         EXPECT_TRUE(world.takeFaults().empty());
     }
+}
+
+// The buttons that draw, change and choose a gun show only while there is a gun to draw and the guns' input listens.
+// At the clock tower, which starts the player without a gun, Draw, Swap and the wheel stood beside the bow's buttons
+// and a tap did nothing: the bow in the hands takes the guns' input away. In the bank raid they stand by the pistol.
+TEST(CampaignByTouch, TheGunsButtonsShowOnlyWithAGunToDraw)
+{
+    const auto shown = [](const std::string& button) {
+        const Ref<SceneObject> found = findObject("Touch Buttons/Weapons/" + button);
+        return found && found->activeInHierarchy();
+    };
+    const std::vector<std::string> gunsButtons{"Draw Weapon", "Next Weapon", "Weapon Wheel"};
+    {
+        TestWorld world;
+        TestUser user(world);
+        ASSERT_TRUE(startLevelInPlay(world, user, 6, true));
+        world.run(1s);
+        for (const std::string& button : gunsButtons) EXPECT_TRUE(shown(button)) << button << " with the pistol";
+    }
+    TestWorld world;
+    TestUser user(world);
+    ASSERT_TRUE(startLevelInPlay(world, user, 19, true));
+    world.run(1s);
+    for (const std::string& button : gunsButtons) EXPECT_FALSE(shown(button)) << button << " with no gun";
+
+    Steps steps(world, user);
+    const Ref<grabObjects> hands = steps.player()->getComponent<grabObjects>();
+    ASSERT_TRUE(steps.walkTo({-11, 0, -44.4f}, 0.3f));
+    steps.lookAt({-11, 0.85f, -43.3f}, 3);
+    ASSERT_TRUE(world.runUntil(
+        [&] {
+            return hands->currentPhysicalObjectToGrabFound && hands->currentPhysicalObjectToGrabFound->name() == "Bow";
+        },
+        2s));
+    steps.press(KeyCode::B);
+    ASSERT_TRUE(world.runUntil([&] { return steps.player()->getComponent<bowSystem>()->bowActive; }, 2s));
+    world.run(1s);
+    TestUser::screenshot("guns_buttons_with_the_bow.png");
+    for (const std::string& button : {"Shoot", "Aim", "Reload"})
+        EXPECT_TRUE(shown(button)) << button << " with the bow";
+    for (const std::string& button : gunsButtons) EXPECT_FALSE(shown(button)) << button << " with the bow";
+    EXPECT_TRUE(world.takeFaults().empty());
 }
 }
 }
