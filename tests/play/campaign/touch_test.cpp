@@ -495,5 +495,46 @@ TEST(CampaignByTouch, TheGunsButtonsShowOnlyWithAGunToDraw)
     for (const std::string& button : gunsButtons) EXPECT_FALSE(shown(button)) << button << " with the bow";
     EXPECT_TRUE(world.takeFaults().empty());
 }
+
+// "Cut" shows only while the weapon in the hand aims cuts of its own: the sword on the quay. At the clock tower it came
+// with the bow, which aims none, and a tap did nothing.
+TEST(CampaignByTouch, CutShowsOnlyWithABladeThatAimsItsCuts)
+{
+    const auto cutShown = [] {
+        const Ref<SceneObject> found = findObject("Touch Buttons/Close Combat/Cutting Mode");
+        return found && found->activeInHierarchy();
+    };
+    struct Take {
+        int level;
+        const char* name;
+        Vec3 stand, look;
+        bool cuts;
+    };
+    for (const Take& take : {Take{17, "Sword", {44.8f, 0, -7.4f}, {44.85f, 0.85f, -6.2f}, true},
+                             Take{19, "Bow", {-11, 0, -44.4f}, {-11, 0.85f, -43.3f}, false}}) {
+        SCOPED_TRACE(take.name);
+        TestWorld world;
+        TestUser user(world);
+        ASSERT_TRUE(startLevelInPlay(world, user, take.level, true));
+        Steps steps(world, user);
+        const Ref<grabObjects> hands = steps.player()->getComponent<grabObjects>();
+        const Ref<grabbedObjectMeleeAttackSystem> melee =
+            steps.player()->getComponent<grabbedObjectMeleeAttackSystem>();
+        ASSERT_TRUE(steps.walkTo(take.stand, 0.25f));
+        steps.lookAt(take.look, 3);
+        ASSERT_TRUE(world.runUntil(
+            [&] {
+                return hands->currentPhysicalObjectToGrabFound &&
+                       hands->currentPhysicalObjectToGrabFound->name() == take.name;
+            },
+            2s));
+        EXPECT_FALSE(cutShown()) << "before the weapon is taken";
+        steps.press(KeyCode::B);
+        ASSERT_TRUE(world.runUntil([&] { return melee->carryingObject; }, 2s));
+        world.run(1s);
+        EXPECT_EQ(cutShown(), take.cuts);
+        EXPECT_TRUE(world.takeFaults().empty());
+    }
+}
 }
 }
