@@ -2,6 +2,7 @@
 // helicopter's wreck, and the finale's waves and friends; and where every level's vehicle stands at its start.
 #include "ai/brain/findObjectivesSystem.h"
 #include "ai/friends/friendListManager.h"
+#include "character/controller/playerController.h"
 #include "core/utilities/TVN_Utils.h"
 #include "damage/applying/applyDamage.h"
 #include "damage/health/health.h"
@@ -9,6 +10,9 @@
 #include "game/GamePlayManager.h"
 #include "game/LevelHandler.h"
 #include "game/level/Checkpoint.h"
+#include "grab_gravity/grab/grabObjects.h"
+#include "melee/armed/combat/grabbedObjectMeleeAttackSystem.h"
+#include "melee/armed/grabPhysicalObjectMeleeAttackSystem.h"
 #include "missions/markers/playerScreenObjectivesSystem.h"
 #include "platform/ui/text/Text.h"
 #include "play/campaign/crowding.h"
@@ -801,5 +805,57 @@ TEST(FinaleSquare, BackingUpToTheBanksWindowKeepsTheViewOutOfTheHall)
     EXPECT_GT(Camera::main()->transform()->position().x, eastWall);
 }
 
+// Shot down or fallen with the bow in his hands at the clock tower, the player gets up at the tower's foot by
+// "Continue" with the bow in his hands again, as a gun's holder does with his gun, and on the lane in the docks with
+// the sword: they stood slung on his back, and only Sheathe's key, which nothing in the levels names, drew them.
+TEST(CampaignContinue, GetsThePlayerUpWithTheBowOrTheBladeHeFellWith)
+{
+    struct Take {
+        int level;
+        const char* name;
+        Vec3 stand, look;
+        std::initializer_list<Vec3> onwards;  ///< Where he goes with it before he falls.
+    };
+    for (const Take& take : {Take{19, "Bow", {-11, 0, -44.4f}, {-11, 0.85f, -43.3f}, {{-9, 0, -49}, {0, 0, -49}}},
+                             Take{17, "Sword", {44.8f, 0, -7.4f}, {44.85f, 0.85f, -6.2f}, {{44.8f, 0, -4}}}})
+        for (const bool phone : {false, true}) {
+            SCOPED_TRACE(fmt::format("{} {}", take.name, phone ? "on a phone" : "by keys"));
+            TestWorld world;
+            TestUser user(world);
+            ASSERT_TRUE(startLevelInPlay(world, user, take.level, phone));
+            Steps steps(world, user);
+            const Ref<grabObjects> hands = steps.player()->getComponent<grabObjects>();
+            const Ref<grabbedObjectMeleeAttackSystem> held =
+                steps.player()->getComponent<grabbedObjectMeleeAttackSystem>();
+            const auto inTheHands = [&] {
+                return held->carryingObject && held->getCurrentGrabPhysicalObjectMeleeAttackSystem() &&
+                       held->getCurrentGrabPhysicalObjectMeleeAttackSystem()->object()->name() == take.name;
+            };
+            ASSERT_TRUE(steps.walkTo(take.stand, 0.3f));
+            steps.lookAt(take.look, 3);
+            ASSERT_TRUE(world.runUntil(
+                [&] {
+                    return hands->currentPhysicalObjectToGrabFound &&
+                           hands->currentPhysicalObjectToGrabFound->name() == take.name;
+                },
+                2s));
+            steps.press(KeyCode::B);
+            ASSERT_TRUE(world.runUntil(inTheHands, 2s));
+            // At the clock tower, past the stall, which makes the tower's foot the place to get up.
+            ASSERT_TRUE(steps.walkThrough(take.onwards, 0.5f));
+            const Vec3 fell = steps.position();
+
+            steps.player()->getComponent<health>()->setDamage({.damageAmount = 1000, .fromDirection = Vec3(0, 0, -1)});
+            ASSERT_TRUE(world.runUntil([] { return Steps::continueOffered(); }, 8s)) << "no Continue";
+            user.click("Die Menu/Death Buttons/Retry Buttons/Continue");
+            EXPECT_TRUE(world.runUntil([&] { return !steps.dead() && inTheHands(); }, 5s))
+                << "up without the " << take.name << " in his hands";
+            if (take.level == 19)
+                EXPECT_LT(Vec3::distance(steps.position(), {0, 0, -46}), 1) << "not up at the tower's foot";
+            else
+                EXPECT_LT(Vec3::distance(steps.position(), fell), 2) << "not up where he fell";
+            EXPECT_TRUE(world.takeFaults().empty());
+        }
+}
 }
 }
