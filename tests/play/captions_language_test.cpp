@@ -76,8 +76,7 @@ TEST_P(PlayCaptionsLanguage, EveryCaptionAndSignIsInSpanishOnceChosenAndInEnglis
         {"Lot 6/Caption/Desktop", "Clic: puñetazo, F: patada"},
         {"Lot 6/Caption/Phone", "Puñetazo para golpear, Patada para patear"},
         {"Lot 5/Wall Text", "ABAJO ES POR AQUÍ"},
-        {"Instructions/Phone Front Text", "Gravedad: alza, apunta, otra: vuela\nSoltar gravedad: al suelo\n"
-                                          "Cámara lenta: cámara lenta"},
+        {"Instructions/Phone Front Text", "Gravedad: alza, apunta, otra: vuela\nSoltar: al suelo\nLento: cámara lenta"},
     };
     for (const auto& [path, text] : expected) EXPECT_EQ(captionOf(path), text) << path;
 

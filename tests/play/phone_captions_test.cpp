@@ -1,12 +1,16 @@
 // The Training Ground's long captions for a phone, which name its on-screen buttons: read from a few steps before
 // them, every line lies within the screen of a phone held upright and of a small one held sideways, in either
 // language. One line each, they ran off both sides.
+#include "input/touch/touchButtonListener.h"
 #include "platform/rendering/Camera.h"
 #include "platform/ui/internal/TextLayout.h"
 #include "platform/ui/text/Font.h"
+#include "platform/ui/text/Text.h"
 #include "platform/ui/text/TextMesh.h"
 #include "support/PlaySession.h"
 #include "support/testing.h"
+
+#include <set>
 
 namespace Torvane {
 
@@ -87,5 +91,54 @@ TEST_P(PhoneCaptions, TheMeleeAndSpellsCaptionsFitOnTheScreenInEitherLanguage)
 INSTANTIATE_TEST_SUITE_P(, PhoneCaptions,
                          testing::Values(PhoneScreen{720, 1280, "Upright"}, PhoneScreen{1280, 590, "Sideways"}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+namespace {
+
+/// The label of each touch button on the screen now.
+std::set<std::string> labelsShown()
+{
+    std::set<std::string> labels;
+    for (const Ref<touchButtonListener>& button :
+         findObject("Touch Buttons")->getComponentsInChildren<touchButtonListener>())
+        if (button->object()->activeInHierarchy())
+            if (const Ref<Transform> label = button->transform()->find("Label"))
+                labels.insert(label->object()->getComponent<Text>()->text());
+    return labels;
+}
+
+}
+
+// The Gravity lot's sign tells a phone which of its buttons lifts, brings down and slows time by their words on the
+// screen, in either language: it named "Release Gravity" and "Slow Motion", where the buttons read "Release" and
+// "Slow", and in Spanish those stayed English.
+TEST(PhoneSigns, TheGravitySignNamesTheButtonsAsTheyRead)
+{
+    PlaySession session(60, true);
+    for (const bool spanish : {false, true}) {
+        SCOPED_TRACE(spanish ? "Spanish" : "English");
+        if (spanish) {
+            session.user.click("Touch Buttons/General/Pause");
+            session.world.run(0.5s);
+            session.user.click("Settings Buttons/Language");
+            session.user.click("Language Menu/Body/Spanish");
+            session.user.click("Language Menu/Footer/Back");
+            session.user.click("Game Buttons/Resume");
+        }
+        session.goTo(5, {8, 0, -6}, 180);
+        session.world.run(1s);
+        const Ref<SceneObject> sign = findObject("Lot 5/Instructions/Phone Front Text");
+        ASSERT_TRUE(sign && sign->activeInHierarchy());
+        const std::set<std::string> labels = labelsShown();
+        const std::string text = sign->getComponent<TextMesh>()->text();
+        int named = 0;
+        for (const std::string& line : Strings::split(text, '\n')) {
+            const std::string button = line.substr(0, line.find(':'));
+            EXPECT_TRUE(labels.contains(button)) << "\"" << button << "\" is on no button; the sign reads: " << text;
+            ++named;
+        }
+        EXPECT_EQ(named, 3);
+        TestUser::screenshot(fmt::format("gravity_sign_phone_{}.png", spanish ? "es" : "en"));
+    }
+}
 
 }
