@@ -172,6 +172,33 @@ TEST_F(PlayInventory, TheExaminePanelLeavesTheMenusHeadingClear)
                        << headingMin.y;
 }
 
+// The chosen object's panel, its weight at its foot, lies clear of the buttons that act on it: the first row of them,
+// Use, Equip and Combine, lay over the panel's foot and hid the weight under Use.
+TEST_F(PlayInventory, TheChosenObjectsPanelLeavesItsButtonsClear)
+{
+    user.press(KeyCode::I);
+    user.click(slot(1));
+    world.run(0.3s);
+    const auto box = [](const Ref<SceneObject>& object) {
+        const auto corners = object->getComponent<RectTransform>()->worldCorners();
+        return std::pair{Vec2(Math::min(corners[0].x, corners[2].x), Math::min(corners[0].y, corners[2].y)),
+                         Vec2(Math::max(corners[0].x, corners[2].x), Math::max(corners[0].y, corners[2].y))};
+    };
+    const auto [panelMin, panelMax] = box(findObject("Inventory Menu/Details"));
+    ASSERT_TRUE(findObject("Inventory Menu/Details/Weight")->activeInHierarchy());
+    int buttons = 0;
+    for (const Ref<Transform>& button : findObject("Inventory Menu/Actions")->transform()->children()) {
+        if (!button->object()->activeInHierarchy()) continue;
+        ++buttons;
+        const auto [min, max] = box(button->object());
+        const bool apart = panelMax.y <= min.y || max.y <= panelMin.y || panelMax.x <= min.x || max.x <= panelMin.x;
+        EXPECT_TRUE(apart) << button->object()->name() << " reaches up to " << max.y << ", over the panel's foot at "
+                           << panelMin.y;
+    }
+    EXPECT_GE(buttons, 6);
+    TestUser::screenshot("inventory_details_and_buttons.png");
+}
+
 class PlayInventoryByDevice : public testing::Test {
 protected:
     /// Training Ground, played as on a phone, or with a gamepad plugged in.
