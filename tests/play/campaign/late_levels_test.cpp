@@ -10,7 +10,6 @@
 #include "game/GamePlayManager.h"
 #include "game/LevelHandler.h"
 #include "game/level/Checkpoint.h"
-#include "grab_gravity/grab/grabObjects.h"
 #include "melee/armed/combat/grabbedObjectMeleeAttackSystem.h"
 #include "melee/armed/grabPhysicalObjectMeleeAttackSystem.h"
 #include "missions/markers/playerScreenObjectivesSystem.h"
@@ -824,23 +823,13 @@ TEST(CampaignContinue, GetsThePlayerUpWithTheBowOrTheBladeHeFellWith)
             TestUser user(world);
             ASSERT_TRUE(startLevelInPlay(world, user, take.level, phone));
             Steps steps(world, user);
-            const Ref<grabObjects> hands = steps.player()->getComponent<grabObjects>();
             const Ref<grabbedObjectMeleeAttackSystem> held =
                 steps.player()->getComponent<grabbedObjectMeleeAttackSystem>();
             const auto inTheHands = [&] {
                 return held->carryingObject && held->getCurrentGrabPhysicalObjectMeleeAttackSystem() &&
                        held->getCurrentGrabPhysicalObjectMeleeAttackSystem()->object()->name() == take.name;
             };
-            ASSERT_TRUE(steps.walkTo(take.stand, 0.3f));
-            steps.lookAt(take.look, 3);
-            ASSERT_TRUE(world.runUntil(
-                [&] {
-                    return hands->currentPhysicalObjectToGrabFound &&
-                           hands->currentPhysicalObjectToGrabFound->name() == take.name;
-                },
-                2s));
-            steps.press(KeyCode::B);
-            ASSERT_TRUE(world.runUntil(inTheHands, 2s));
+            ASSERT_TRUE(steps.takeWeapon(take.name, take.stand, take.look));
             // At the clock tower, past the stall, which makes the tower's foot the place to get up.
             ASSERT_TRUE(steps.walkThrough(take.onwards, 0.5f));
             const Vec3 fell = steps.position();

@@ -9,8 +9,11 @@
 #include "devices/interaction/usingDevicesSystem.h"
 #include "game/GamePlayManager.h"
 #include "game/LevelHandler.h"
+#include "grab_gravity/grab/grabObjects.h"
 #include "inventory/manager/inventoryManager.h"
 #include "inventory/pickups/kinds/healthPickup.h"
+#include "melee/armed/combat/grabbedObjectMeleeAttackSystem.h"
+#include "melee/armed/grabPhysicalObjectMeleeAttackSystem.h"
 #include "play/campaign/steering.h"
 #include "support/testing.h"
 #include "vehicles/manager/vehicleHUDManager.h"
@@ -728,6 +731,31 @@ void Steps::click(std::string_view widget)
     if (pad_ && widget == "Objective/OK") return closePopup(user_, widget);
     if (pad_) ADD_FAILURE() << "a gamepad has no way to press " << widget;
     user_.click(widget);
+}
+
+bool Steps::takeWeapon(std::string_view name, Vec3 spot, Vec3 look)
+{
+    const Ref<grabObjects> hands = player_->getComponent<grabObjects>();
+    const Ref<grabbedObjectMeleeAttackSystem> held = player_->getComponent<grabbedObjectMeleeAttackSystem>();
+    if (!walkTo(spot, 0.3f)) return false;
+    lookAt(look, 3);
+    const bool inReach = world_.runUntil(
+        [&] {
+            return hands->currentPhysicalObjectToGrabFound && hands->currentPhysicalObjectToGrabFound->name() == name;
+        },
+        2s);
+    if (!inReach) {
+        ADD_FAILURE() << name << " is not within reach at " << toText(position());
+        return false;
+    }
+    press(KeyCode::B);
+    const auto inTheHands = [&] {
+        const Ref<grabPhysicalObjectMeleeAttackSystem> weapon = held->getCurrentGrabPhysicalObjectMeleeAttackSystem();
+        return held->carryingObject && weapon && weapon->object()->name() == name;
+    };
+    if (world_.runUntil(inTheHands, 2s)) return true;
+    ADD_FAILURE() << "Grab did not take " << name << " into the hands";
+    return false;
 }
 
 bool Steps::getIn(const Ref<vehicleHUDManager>& hub)

@@ -81,6 +81,9 @@ public:
     /// point is still behind then.
     bool backRoundTo(Vec3 point, float within = 60, float furthest = 8, TestWorld::Seconds limit = 8s);
     Ref<vehicleHUDManager> vehicle() const;
+    /// Walks to that spot, looks at that point and takes the melee weapon or the bow of that name lying there into
+    /// the hands by Grab: whether it is in them. On a phone, Grab's button.
+    bool takeWeapon(std::string_view name, Vec3 spot, Vec3 look);
     /// Walks to the driver's door of that vehicle and gets in with the use key.
     bool getIn(const Ref<vehicleHUDManager>& hub);
     /// Turns the view, and with it the vehicle's gun, onto the target and fires bursts until it is down. Says whether

@@ -478,15 +478,7 @@ TEST(CampaignByTouch, TheGunsButtonsShowOnlyWithAGunToDraw)
     for (const std::string& button : gunsButtons) EXPECT_FALSE(shown(button)) << button << " with no gun";
 
     Steps steps(world, user);
-    const Ref<grabObjects> hands = steps.player()->getComponent<grabObjects>();
-    ASSERT_TRUE(steps.walkTo({-11, 0, -44.4f}, 0.3f));
-    steps.lookAt({-11, 0.85f, -43.3f}, 3);
-    ASSERT_TRUE(world.runUntil(
-        [&] {
-            return hands->currentPhysicalObjectToGrabFound && hands->currentPhysicalObjectToGrabFound->name() == "Bow";
-        },
-        2s));
-    steps.press(KeyCode::B);
+    ASSERT_TRUE(steps.takeWeapon("Bow", {-11, 0, -44.4f}, {-11, 0.85f, -43.3f}));
     ASSERT_TRUE(world.runUntil([&] { return steps.player()->getComponent<bowSystem>()->bowActive; }, 2s));
     world.run(1s);
     TestUser::screenshot("guns_buttons_with_the_bow.png");
@@ -517,20 +509,9 @@ TEST(CampaignByTouch, CutShowsOnlyWithABladeThatAimsItsCuts)
         TestUser user(world);
         ASSERT_TRUE(startLevelInPlay(world, user, take.level, true));
         Steps steps(world, user);
-        const Ref<grabObjects> hands = steps.player()->getComponent<grabObjects>();
-        const Ref<grabbedObjectMeleeAttackSystem> melee =
-            steps.player()->getComponent<grabbedObjectMeleeAttackSystem>();
-        ASSERT_TRUE(steps.walkTo(take.stand, 0.25f));
-        steps.lookAt(take.look, 3);
-        ASSERT_TRUE(world.runUntil(
-            [&] {
-                return hands->currentPhysicalObjectToGrabFound &&
-                       hands->currentPhysicalObjectToGrabFound->name() == take.name;
-            },
-            2s));
+        world.run(0.5s);
         EXPECT_FALSE(cutShown()) << "before the weapon is taken";
-        steps.press(KeyCode::B);
-        ASSERT_TRUE(world.runUntil([&] { return melee->carryingObject; }, 2s));
+        ASSERT_TRUE(steps.takeWeapon(take.name, take.stand, take.look));
         world.run(1s);
         EXPECT_EQ(cutShown(), take.cuts);
         EXPECT_TRUE(world.takeFaults().empty());
