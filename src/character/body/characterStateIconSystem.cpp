@@ -65,9 +65,8 @@ void characterStateIconSystem::disableCharacterStateIcon()
 
 void characterStateIconSystem::checkCharacterStateIconForViewChange()
 {
-    // A state that has been disabled keeps its record, but must not come back with the view.
-    if (currentIconTransform && currentCharacterState && !currentCharacterStateName.empty())
-        showIcons(*currentCharacterState, true);
+    // Disabling keeps the current record, so a view change shows that state again.
+    if (currentIconTransform && currentCharacterState) showIcons(*currentCharacterState, true);
 }
 
 void characterStateIconSystem::showIcons(characterStateInfo& state, bool visible)

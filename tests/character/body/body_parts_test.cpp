@@ -39,8 +39,20 @@ TEST_F(BodyParts, AStateIconFollowsTheViewAndHidesInTime)
 
     icons->setCharacterStateIcon("Wondering");
     icons->disableCharacterStateIcon();
-    icons->checkCharacterStateIconForViewChange();
     EXPECT_FALSE(icon->activeSelf());
+}
+
+TEST_F(BodyParts, ADisabledStateIconComesBackWithTheNextViewChange)
+{
+    const auto icons = character->getComponent<characterStateIconSystem>();
+    const Ref<SceneObject> icon = icons->characterStateInfoList.findByName("Wondering")->iconThirdPerson;
+
+    // Disabling hides the icons and empties the name, but the state and its world icon stay current.
+    icons->setCharacterStateIcon("Wondering");
+    icons->disableCharacterStateIcon();
+    EXPECT_TRUE(icons->currentCharacterStateName.empty());
+    icons->checkCharacterStateIconForViewChange();
+    EXPECT_TRUE(icon->activeSelf());
 }
 
 TEST(BodyCustomAxes, TheControllerReadsTheAxesPushedIn)
