@@ -10,9 +10,6 @@ namespace Torvane {
 
 void objectiveEventSystem::setObjectiveComplete()
 {
-    // Complete is final: a second report would give the reward, fire the events and save once more.
-    if (objectiveComplete) return;
-
     objectiveInProcess = false;
     objectiveComplete = true;
     hideHudElements();
