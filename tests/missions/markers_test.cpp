@@ -32,6 +32,19 @@ protected:
         world.step(3);
     }
 
+    /// A kind of marker, "Tinting", that recolours what it marks, as none of the game's own does: the man's, with a
+    /// tint.
+    void addTintingType(Color tint)
+    {
+        const auto manType = markers->findIconType("Enemy");
+        ASSERT_TRUE(manType);
+        auto tinting = share(*manType);
+        tinting->name = "Tinting";
+        tinting->changeObjectiveColors = true;
+        tinting->objectiveColor = tint;
+        markers->objectiveIconList.add(tinting);
+    }
+
     TestWorld world;
     Ref<playerScreenObjectivesSystem> viewer;
     Ref<screenObjectivesSystem> markers;
@@ -111,14 +124,7 @@ TEST_F(ObjectiveMarkers, KeepTheirArrowsInsideTheFrame)
 
 TEST_F(ObjectiveMarkers, OnlyReachingOneFiresItsEventAndOnlyOnce)
 {
-    // A kind of marker that recolours what it marks, as none of the game's own does: the man's, with a tint.
-    const auto manType = markers->findIconType("Enemy");
-    ASSERT_TRUE(manType);
-    auto tinting = share(*manType);
-    tinting->name = "Tinting";
-    tinting->changeObjectiveColors = true;
-    tinting->objectiveColor = Color(1, 0.5f, 0.44f, 1);
-    markers->objectiveIconList.add(tinting);
+    addTintingType(Color(1, 0.5f, 0.44f, 1));
     const screenObjectivesSystem::markerSettings settings{
         .objectiveIconName = "Tinting", .useCloseDistance = true, .radiusDistance = 2};
     const Ref<Material> material = target->getComponent<Renderer>()->material();
@@ -140,6 +146,30 @@ TEST_F(ObjectiveMarkers, OnlyReachingOneFiresItsEventAndOnlyOnce)
     EXPECT_EQ(timesReached, 1);
     EXPECT_TRUE(markers->objectiveList.empty());
     EXPECT_TRUE(viewer->objectiveList.empty());
+}
+
+// Each frame of the second after removal closes elapsed / 3 of what is left of the tint, and nothing more: at a low
+// frame rate some of it stays.
+TEST_F(ObjectiveMarkers, ARemovedMarkersTintBlendsBackForOneSecondAndKeepsWhatIsLeft)
+{
+    addTintingType(Color(1, 0, 0, 1));
+    const Ref<Material> material = target->getComponent<Renderer>()->material();
+    material->setColor(Color(0, 0, 1, 1));
+    placeInView({0, 0, 30});
+
+    // What is left of the tint: the product of (1 - k / (3 * rate)) over the second's frames k.
+    for (const auto [framesPerSecond, left] : {std::pair{10.0, 0.1231f}, {30.0, 0.00281f}}) {
+        world.setFrameRate(framesPerSecond);
+        world.step();
+        markers->addElementToScreenObjectiveList(target, {.objectiveIconName = "Tinting"});
+        EXPECT_EQ(material->color(), Color(1, 0, 0, 1));
+        markers->removeGameObjectFromList(target);
+        world.run(1.5s);
+        EXPECT_NEAR(material->color().r, left, left * 0.01f) << framesPerSecond;
+        EXPECT_NEAR(material->color().b, 1 - left, left * 0.01f) << framesPerSecond;
+        EXPECT_TRUE(markers->objectiveList.empty());
+        material->setColor(Color(0, 0, 1, 1));
+    }
 }
 
 // A marker lasts until it is removed or its object is gone: switching the object off and on again keeps it.

@@ -185,7 +185,6 @@ Routine screenObjectivesSystem::changeObjectColors(Shared<objectiveInfo> objecti
             blendColorsBack(*objectiveListElement, elapsed * colorRestoreRate);
             co_await Wait::nextFrame();
         }
-        blendColorsBack(*objectiveListElement, 1);
     }
     if (removeElement) removeElementFromObjectiveList(objectiveListElement);
 }
