@@ -178,6 +178,40 @@ TEST_F(CityMap, AnObjectRegisteredTwiceKeepsOneRecordAndLeavesWithItsCompassIcon
     EXPECT_FALSE(map->compassIconList.any([](const auto& icon) { return !icon->iconTargetTransform; }));
 }
 
+// An icon moves only once the direction to its target differs from the last one seen by more than 0.01, and that
+// last one starts at 0: a target straight ahead leaves its icon where it was until the direction changes.
+TEST_F(CityMap, ACompassIconMovesOnlyOnceItsTargetsDirectionChanges)
+{
+    map->usePlayerTransformOrientationOnCompassOnThirdPerson = true;
+    const Ref<Transform> player = map->player->transform();
+    const Vec3 P = player->position();
+    const struct {
+        const char* where;
+        Vec3 direction;
+        bool placed;
+        float x;  ///< In degrees of the strip, times `compassScale`.
+    } cases[] = {
+        {"straight ahead", player->forward(), false, 7},
+        {"to the right", player->right(), true, 90},
+        {"behind", -player->forward(), true, 180},
+    };
+    for (const auto& each : cases) {
+        const Ref<SceneObject> target = world.build("name: Target");
+        target->transform()->setPosition(P + each.direction * 20);
+        const Ref<SceneObject> iconObject = world.build("components: {RectTransform: {}}");
+        iconObject->getComponent<RectTransform>()->setAnchoredPosition({7, 7});
+        const auto icon = map->addCompassIcon(target, iconObject, 0, false);
+        world.step(3);
+
+        EXPECT_EQ(icon->firstValueAssigned, each.placed) << each.where;
+        EXPECT_NEAR(std::abs(iconObject->getComponent<RectTransform>()->anchoredPosition().x),
+                    each.x * (each.placed ? map->compassScale : 1), 0.5f)
+            << each.where;
+        map->removeCompassIcon(iconObject);
+        destroy(target);
+    }
+}
+
 TEST_F(CityMap, AnUnknownIconTypeLeavesARecordWithoutIconThatIsReportedEachStep)
 {
     const Ref<SceneObject> thing = world.build("name: Odd Thing");

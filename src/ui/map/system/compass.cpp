@@ -137,7 +137,7 @@ void mapSystem::updateCompassIcons()
         const Vec3 target = icon->iconTargetTransform->position();
         const Vec3 D = Vec3(target.x - P.x, 0, target.z - P.z).normalized();
         const float change = Vec3::distance(D, F);
-        if (std::abs(icon->lastIconAngle - change) <= 0.01f && icon->firstValueAssigned) continue;
+        if (std::abs(icon->lastIconAngle - change) <= 0.01f) continue;
         icon->lastIconAngle = change;
 
         float a = 0;
