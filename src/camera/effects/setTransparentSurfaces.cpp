@@ -52,8 +52,6 @@ void setTransparentSurfaces::checkSurfacesToRemove()
 
     for (const int index : claimedSurfaceIndices())
         setTransparentSurfacesManager->removePlayerIDToSurface(playerID, index);
-    // Forgotten with the claims, so that a later check claims them again.
-    currentSurfaceGameObjectFoundList.clear();
     setTransparentSurfacesManager->checkSurfacesToRemove();
 }
 

@@ -97,11 +97,18 @@ TEST(SeeThroughSurfaces, SwitchingTheCheckOffRestoresWhatNoOtherPlayerClaims)
     EXPECT_FALSE(bench.listed());
     EXPECT_FLOAT_EQ(bench.alpha(), 1);
 
-    // Switched on again, the player claims the wall anew.
+    // Switching off keeps the player's found list: switched on again, the wall is made see-through but not claimed,
+    // and it still goes back for good once it is out of the way.
     bench.players[0]->setCheckSurfaceActiveState(true);
     bench.world.step();
     ASSERT_TRUE(bench.listed());
-    EXPECT_EQ(bench.manager->surfaceInfoList[0]->numberOfPlayersFound, 1);
+    EXPECT_EQ(bench.manager->surfaceInfoList[0]->numberOfPlayersFound, 0);
+    EXPECT_TRUE(bench.players[0]->currentSurfaceGameObjectFoundList.contains(bench.wall));
+    bench.look(0, false);
+    bench.world.run(0.3s);
+    EXPECT_FALSE(bench.listed());
+    EXPECT_FLOAT_EQ(bench.alpha(), 1);
+    EXPECT_FALSE(bench.players[0]->currentSurfaceGameObjectFoundList.contains(bench.wall));
 }
 
 TEST(SeeThroughSurfaces, TheFoundEventsMarkTheStartAndEndOfARun)
