@@ -11,12 +11,6 @@ bool headBob::enterShakeState(Vec3 rotation, Vec3 position, float positionSmooth
 {
     if (!headBobEnabled || !externalShakeEnabled) return false;
 
-    // Without this, the shake would be written over whichever state is current.
-    if (!bobStatesList.findByName(externalForceStateName)) {
-        Log::warning("WARNING: {} has no bob state called {} to shake with", name(), externalForceStateName);
-        return false;
-    }
-
     setState(externalForceStateName);
     bobStates& state = *playerBobState;
     state.bobTransformStyle = firstPersonMode ? bobTransformType::both : bobTransformType::onlyRotation;

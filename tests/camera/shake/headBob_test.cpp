@@ -86,6 +86,20 @@ components:
     EXPECT_TRUE(world.logged("the shake type called Nonsense wasn't found"));
 }
 
+// A shake takes over the state named for it; with no such state in the list it writes its values into the current one.
+TEST_F(HeadBob, AShakeWithoutItsOwnStateWritesIntoTheCurrentOne)
+{
+    bob->externalForceStateName = "No Such State";
+    bob->setState("Walking");
+    ASSERT_EQ(bob->currentState, "Walking");
+    bob->setExternalShakeState(share(externalShakeInfo{.shakeRotation = {5, 0, 0}, .shakeDuration = 0.2f}));
+
+    EXPECT_EQ(bob->currentState, "Walking");
+    EXPECT_EQ(bob->playerBobState->eulAmount, Vec3(5, 0, 0));
+    EXPECT_EQ(bob->playerBobState->bobTransformStyle, headBob::bobTransformType::onlyRotation);
+    EXPECT_TRUE(bob->isExternalShakingActive());
+}
+
 TEST_F(HeadBob, ATiltThatIsCutShortDoesNotBlockTheBob)
 {
     bob->jumpStarted();
