@@ -140,6 +140,30 @@ TEST(PlayerControls, ATouchButtonsPressAndReleaseStayReportedUntilGameTimeMoves)
     rig.user.fingerUp(0);
 }
 
+// Switching a held button off clears its three flags and nothing else: its icon keeps the press colour.
+TEST(PlayerControls, AHeldTouchButtonSwitchedOffDropsItsFlagsAndKeepsItsColour)
+{
+    ControlsRig rig(phone);
+    const auto jump = findObject("Touch Buttons/On Foot/Jump")->getComponent<touchButtonListener>();
+    ASSERT_TRUE(jump->buttonIcon);
+    jump->changeColorOnPress = true;
+    jump->useCurrentColorForRelease = false;
+    jump->releaseColor = Color(1, 1, 1, 1);
+    jump->pressColor = Color(1, 0, 0, 1);
+    jump->colorChangeSpeed = 1000;
+
+    rig.user.fingerDown(0, TestUser::centreOf("Touch Buttons/On Foot/Jump"));
+    rig.world.step(2);
+    ASSERT_TRUE(jump->pressed);
+    ASSERT_EQ(jump->buttonIcon->color(), Color(1, 0, 0, 1));
+
+    jump->setEnabled(false);
+    rig.world.step(2);
+    EXPECT_FALSE(jump->pressed || jump->pressedDown || jump->pressedUp);
+    EXPECT_EQ(jump->buttonIcon->color(), Color(1, 0, 0, 1));
+    rig.user.fingerUp(0);
+}
+
 TEST(PlayerControls, TwoThumbsMoveAndLookAtOnce)
 {
     ControlsRig rig(phone);

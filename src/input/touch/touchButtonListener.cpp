@@ -13,11 +13,6 @@ void touchButtonListener::onStart()
 
 void touchButtonListener::onDisable()
 {
-    // A button that is switched off while held gets no release, and would stay lit.
-    if ((pressed || colorTransition) && changeColorOnPress && buttonColorVisible && buttonIcon) {
-        stopRoutine(colorTransition);
-        buttonIcon->setColor(restingColor());
-    }
     pressedDown = false;
     pressedUp = false;
     pressed = false;
