@@ -109,22 +109,30 @@ Ref<waypointPlatform> platformThrough(TestWorld& world, std::string_view points,
     return root->transform()->find("Platform")->object()->getComponent<waypointPlatform>();
 }
 
-TEST(WaypointPlatforms, TravelAtEverySpeedAndCountEachWaypointOfAPass)
+TEST(WaypointPlatforms, TravelAtTheirSpeedAndCountEachWaypointOfAPass)
 {
-    for (const float speed : {4.0f, 0.0f}) {
-        SCOPED_TRACE(speed);
-        TestWorld world;
-        const auto platform = platformThrough(
-            world, "A: {position: [0, 0, 2]}, B: {position: [0, 0, 6]}",
-            fmt::format("wayPoints: [../Points/A, ../Points/B], movementSpeed: {}, useEventOnWaypointReached: true, "
-                        "eventOnWaypointReachedList: [{{waypointToReach: 2}}]",
-                        speed));
-        const EventCount reachedEnd(platform->eventOnWaypointReachedList[0]->eventOnWaypoint);
-        ASSERT_TRUE(world.runUntil([&] { return reachedEnd() == 1; }, 5s));
-        EXPECT_TRUE(isNear(platform->transform()->position(), {0, 0, 6}, 0.02f));
-        EXPECT_FALSE(platform->movingForward);
-        EXPECT_FALSE(platform->movement.isRunning());
-    }
+    TestWorld world;
+    const auto platform =
+        platformThrough(world, "A: {position: [0, 0, 2]}, B: {position: [0, 0, 6]}",
+                        "wayPoints: [../Points/A, ../Points/B], movementSpeed: 4, useEventOnWaypointReached: true, "
+                        "eventOnWaypointReachedList: [{waypointToReach: 2}]");
+    const EventCount reachedEnd(platform->eventOnWaypointReachedList[0]->eventOnWaypoint);
+    ASSERT_TRUE(world.runUntil([&] { return reachedEnd() == 1; }, 5s));
+    EXPECT_TRUE(isNear(platform->transform()->position(), {0, 0, 6}, 0.02f));
+    EXPECT_FALSE(platform->movingForward);
+    EXPECT_FALSE(platform->movement.isRunning());
+}
+
+// A speed is expected to be positive: at 0 the platform never reaches its first waypoint, and goes on trying.
+TEST(WaypointPlatforms, AtNoSpeedAPlatformNeverReachesItsFirstWaypoint)
+{
+    TestWorld world;
+    const auto platform = platformThrough(world, "A: {position: [0, 0, 2]}, B: {position: [0, 0, 6]}",
+                                          "wayPoints: [../Points/A, ../Points/B], movementSpeed: 0");
+    world.run(3s);
+    EXPECT_TRUE(isNear(platform->transform()->position(), {0, 0, 0}, 0.001f));
+    EXPECT_EQ(platform->currentPlatformIndex, 0);
+    EXPECT_TRUE(platform->movement.isRunning());
 }
 
 TEST(WaypointPlatforms, ARepeatedRouteOfOneWaypointWaitsThereAndAnEmptyOneStops)

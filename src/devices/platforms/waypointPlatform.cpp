@@ -69,8 +69,6 @@ Routine waypointPlatform::moveThroughWaypoints()
             const Vec3 targetPosition = currentWaypoint->position();
             const Quat targetRotation = currentWaypoint->rotation();
 
-            // A platform of no speed would never get there: it is put on the waypoint at once.
-            if (movementSpeed <= 0) platformTransform->setPose(targetPosition, targetRotation);
             while (Vec3::distance(platformTransform->position(), targetPosition) > arrivalDistance) {
                 const float step = Time::delta() * movementSpeed;
                 platformTransform->setPose(Vec3::moveTowards(platformTransform->position(), targetPosition, step),
