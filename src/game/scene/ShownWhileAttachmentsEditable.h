@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/gameplay.h"
+#include "game/scene/ShownWhile.h"
 
 namespace Torvane {
 
@@ -8,11 +8,9 @@ class playerWeaponsManager;
 /// Shows the button of the drawn gun's attachment editor, a phone's gear, only while the editor can open or shut by
 /// it: the gun's draw and keep want it or not, and it stays hidden while the player aims, when the editor does not
 /// open. It is shown by the state each frame rather than by the last event: a gun kept while aimed ends its aim after
-/// its keep, so that an event that showed the button again as the aim ended would bring it back with no gun drawn. It
-/// sits on the button's parent, so that it goes on watching while the button is hidden.
-class ShownWhileAttachmentsEditable : public Component {
+/// its keep, so that an event that showed the button again as the aim ended would bring it back with no gun drawn.
+class ShownWhileAttachmentsEditable : public ShownWhile {
 public:
-    Ref<SceneObject> button;  ///< What is shown and hidden.
     Ref<playerWeaponsManager> weaponsManager;  ///< The player's; found on the main player when left empty.
 
     /// Whether the drawn gun wants the button; it shows only while the editor can open or shut as well.
@@ -20,14 +18,13 @@ public:
     bool isWanted() const { return wanted; }
 
 protected:
-    void onUpdate() override { apply(); }
     /// Again after the timed calls, which run after the frame's updates, so that an aim that a timed call begins or
     /// ends is seen in the frame that it is drawn.
     void onLateUpdate() override { apply(); }
+    bool shownNow() override { return wanted && editable(); }
 
 private:
     bool editable();
-    void apply();
 
     bool wanted = false;
 };

@@ -1,7 +1,6 @@
 #include "game/scene/ShownWhileClickable.h"
 
 #include "character/playerComponentsManager.h"
-#include "core/utilities/TVN_Utils.h"
 #include "ui/menus/menuPause.h"
 
 namespace Torvane {
@@ -10,23 +9,6 @@ void ShownWhileClickable::setShown(bool state)
 {
     wanted = state;
     apply();
-}
-
-void ShownWhileClickable::onUpdate()
-{
-    apply();
-}
-
-void ShownWhileClickable::onLateUpdate()
-{
-    apply();
-}
-
-void ShownWhileClickable::apply()
-{
-    if (!button) return;
-    const bool shown = wanted && clickable();
-    if (button->activeSelf() != shown) button->setActive(shown);
 }
 
 bool ShownWhileClickable::clickable()
@@ -45,9 +27,7 @@ bool ShownWhileClickable::clickable()
 bool ShownWhileClickable::usingTouchControls()
 {
     if (!pauseManager)
-        if (const Ref<SceneObject> player = TVN_Utils::findMainPlayerOnScene())
-            if (const Ref<playerComponentsManager> parts = player->getComponent<playerComponentsManager>())
-                pauseManager = parts->mainPauseManager;
+        if (const Ref<playerComponentsManager> parts = playerParts()) pauseManager = parts->mainPauseManager;
     // The pause menu's flag is the one that its switch of controls sets first.
     return pauseManager ? pauseManager->isUsingTouchControls() : Application::isPhone();
 }

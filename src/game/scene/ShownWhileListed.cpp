@@ -10,13 +10,11 @@ bool ShownWhileListed::listsSomething() const
     return false;
 }
 
-void ShownWhileListed::apply()
+void ShownWhileListed::showAs(bool listed)
 {
-    const bool listed = listsSomething();
-    for (const Ref<SceneObject>& shown : whileListed)
-        if (shown && shown->activeSelf() != listed) shown->setActive(listed);
-    for (const Ref<SceneObject>& shown : whileEmpty)
-        if (shown && shown->activeSelf() == listed) shown->setActive(!listed);
+    ShownWhile::showAs(listed);
+    show(whileListed, listed);
+    show(whileEmpty, !listed);
 }
 
 }

@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/gameplay.h"
+#include "game/scene/ShownWhile.h"
 
 namespace Torvane {
 
@@ -7,20 +7,17 @@ namespace Torvane {
 /// orders to all its friends, say, and a line that says no one follows. An item of the list is an active child of
 /// `list`, so that a hidden template among them counts for nothing. It sits on the menu's panel, and looks again each
 /// frame while the panel is open.
-class ShownWhileListed : public Component {
+class ShownWhileListed : public ShownWhile {
 public:
     Ref<Transform> list;  ///< Whose active children are the items.
-    List<Ref<SceneObject>> whileListed;  ///< Shown while there is an item at least.
+    List<Ref<SceneObject>> whileListed;  ///< Shown with `button` while there is an item at least.
     List<Ref<SceneObject>> whileEmpty;  ///< Shown while there is none.
 
     bool listsSomething() const;
 
 protected:
-    void onEnable() override { apply(); }
-    void onUpdate() override { apply(); }
-
-private:
-    void apply();
+    bool shownNow() override { return listsSomething(); }
+    void showAs(bool listed) override;
 };
 
 }
