@@ -141,4 +141,57 @@ TEST(PhoneSigns, TheGravitySignNamesTheButtonsAsTheyRead)
     }
 }
 
+// Every touch button reads in Spanish on a Spanish phone, each word short enough for its button; the arrows that swing
+// a helicopter round have rows of their own, as "Left" and "Right" are also the names of keys. These showed English.
+TEST(PhoneSigns, TheTouchButtonsReadInSpanish)
+{
+    const struct {
+        const char* button;
+        const char* label;
+    } buttons[] = {
+        {"General/Activate Devices", "Salir"},
+        {"On Foot/Lock On", "Fijar"},
+        {"On Foot/Dive Jump", "Plancha"},
+        {"On Foot/Release Gravity", "Soltar"},
+        {"On Foot/Slow Motion", "Lento"},
+        {"On Foot/Rotate Object", "Girar"},
+        {"On Foot/Lift Objects", "Alzar"},
+        {"On Foot/Launch Objects", "Arrojar"},
+        {"Weapons/Draw Weapon", "Sacar"},
+        {"Weapons/Next Weapon", "Cambiar"},
+        {"Weapons/Weapon Wheel", "Rueda"},
+        {"Weapons/Secondary Action", "Lanzador"},
+        {"Weapons/Throw Grenade", "Granada"},
+        {"Close Combat/Cutting Mode", "Cortar"},
+        {"Close Combat/Sheathe", "Enfundar"},
+        {"Close Combat/Throw Weapon", "Lanzar"},
+        {"Close Combat/Weapon Teleport", "Al hacha"},
+        {"Placement/Turn", "Girar"},
+        {"Placement/Leave", "Salir"},
+        {"Vehicle/Vehicle Controls", "Ayuda"},
+        {"Vehicle/Turn Left", "Izquierda"},
+        {"Vehicle/Turn Right", "Derecha"},
+    };
+    PlaySession session(60, true);
+    session.user.click("Touch Buttons/General/Pause");
+    session.world.run(0.5s);
+    session.user.click("Settings Buttons/Language");
+    session.user.click("Language Menu/Body/Spanish");
+    session.user.click("Language Menu/Footer/Back");
+    session.user.click("Game Buttons/Resume");
+    session.world.run(0.5s);
+    for (const auto& [path, label] : buttons) {
+        SCOPED_TRACE(path);
+        const Ref<Transform> found = findObject("Touch Buttons")->transform()->find(path);
+        ASSERT_TRUE(found);
+        const Ref<SceneObject> button = found->object();
+        for (Ref<Transform> shown = button->transform(); shown && shown->object()->name() != "Touch Buttons";
+             shown = shown->parent())
+            shown->object()->setActive(true);
+        session.world.run(0.1s);
+        EXPECT_EQ(button->transform()->find("Label")->object()->getComponent<Text>()->text(), label);
+    }
+    TestUser::screenshot("touch_buttons_phone_es.png");
+}
+
 }
