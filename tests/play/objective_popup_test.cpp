@@ -184,7 +184,7 @@ TEST(ObjectivePopup, TheDrivingCoursesNamesTheControlsOfTheDeviceInHandAlone)
     };
     const Words desktop{"desktop", {"(E)", "W A S D", "Space"}, {"stick", "button", "(Y", "A or", "A is"}};
     const Words phone{
-        "phone", {"(the hand button)", "The stick", "the triangle button"}, {"(E", "W A S D", "Space", "(Y", "left"}};
+        "phone", {"(the Use button)", "The stick", "the Brake button"}, {"(E", "W A S D", "Space", "(Y", "left"}};
     const Words gamepad{
         "gamepad", {"(Y)", "The left stick", "A is the hand brake"}, {"(E", "W A S D", "Space", "button"}};
     const auto popupSays = [&](const Words& words) {

@@ -115,7 +115,7 @@ TEST(PhoneWords, TheReadingFindsTheKeysOfADesktopsHints)
                              "Get into the car by its door (E)", "Press E to open", "Draw the gun: D-pad down"})
         EXPECT_TRUE(std::regex_search(std::string(text), namesAKey())) << text;
     for (const char* text : {"Walk to the yellow mark: drag the stick on the left", "Aim: press Aim", "LAP 1  GATE 2",
-                             "Get into the car by its door (the hand button)", "A new job", "Level 3", "X-ray"})
+                             "Get into the car by its door (the Use button)", "A new job", "Level 3", "X-ray"})
         EXPECT_FALSE(std::regex_search(std::string(text), namesAKey())) << text;
 }
 
