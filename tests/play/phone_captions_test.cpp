@@ -16,6 +16,18 @@ namespace Torvane {
 
 namespace {
 
+/// Chooses Spanish in the pause menu, as a phone's player does, and plays on.
+void chooseSpanishOn(PlaySession& session)
+{
+    session.user.click("Touch Buttons/General/Pause");
+    session.world.run(0.5s);
+    session.user.click("Settings Buttons/Language");
+    session.user.click("Language Menu/Body/Spanish");
+    session.user.click("Language Menu/Footer/Back");
+    session.user.click("Game Buttons/Resume");
+    session.world.run(0.5s);
+}
+
 struct PhoneScreen {
     int width, height;
     const char* name;
@@ -29,16 +41,7 @@ protected:
         world.run(0.5s);
     }
 
-    void chooseSpanish()
-    {
-        user.click("Touch Buttons/General/Pause");
-        world.run(0.5s);
-        user.click("Settings Buttons/Language");
-        user.click("Language Menu/Body/Spanish");
-        user.click("Language Menu/Footer/Back");
-        user.click("Game Buttons/Resume");
-        world.run(0.5s);
-    }
+    void chooseSpanish() { chooseSpanishOn(*this); }
 
     /// Whether both ends of each of the caption's lines lie on the screen; the caption is centred on its place.
     void expectOnTheScreen(const Ref<TextMesh>& caption)
@@ -116,14 +119,7 @@ TEST(PhoneSigns, TheGravitySignNamesTheButtonsAsTheyRead)
     PlaySession session(60, true);
     for (const bool spanish : {false, true}) {
         SCOPED_TRACE(spanish ? "Spanish" : "English");
-        if (spanish) {
-            session.user.click("Touch Buttons/General/Pause");
-            session.world.run(0.5s);
-            session.user.click("Settings Buttons/Language");
-            session.user.click("Language Menu/Body/Spanish");
-            session.user.click("Language Menu/Footer/Back");
-            session.user.click("Game Buttons/Resume");
-        }
+        if (spanish) chooseSpanishOn(session);
         session.goTo(5, {8, 0, -6}, 180);
         session.world.run(1s);
         const Ref<SceneObject> sign = findObject("Lot 5/Instructions/Phone Front Text");
@@ -173,13 +169,7 @@ TEST(PhoneSigns, TheTouchButtonsReadInSpanish)
         {"Vehicle/Turn Right", "Derecha"},
     };
     PlaySession session(60, true);
-    session.user.click("Touch Buttons/General/Pause");
-    session.world.run(0.5s);
-    session.user.click("Settings Buttons/Language");
-    session.user.click("Language Menu/Body/Spanish");
-    session.user.click("Language Menu/Footer/Back");
-    session.user.click("Game Buttons/Resume");
-    session.world.run(0.5s);
+    chooseSpanishOn(session);
     for (const auto& [path, label] : buttons) {
         SCOPED_TRACE(path);
         const Ref<Transform> found = findObject("Touch Buttons")->transform()->find(path);
