@@ -65,7 +65,7 @@ TEST(AwayAndBack, ThePauseMenuShowsTheLevelsObjective)
         // Each device's words, and none of the other's: a desktop's names no touch button.
         for (const std::string_view key : {"(E)", "W A S D", "Space"})
             EXPECT_EQ(Strings::contains(shown, key), !phone) << key;
-        for (const std::string_view button : {"hand button", "stick", "triangle"})
+        for (const std::string_view button : {"Use button", "stick", "Brake button"})
             EXPECT_EQ(Strings::contains(shown, button), phone) << button;
         // Clear of the menu's column of buttons.
         const Box column = boxOf(findObject("Pause Menu/Pause Buttons"));

@@ -120,7 +120,7 @@ TEST_F(GamepadPlay, TheDrivingCoursesCarIsGotIntoByYAndDrivenByTheStick)
     world.run(0.5s);
     // Once the pad is what was last pressed, the objective that the pause menu keeps names its buttons alone.
     EXPECT_THAT(game->lh->objective, testing::HasSubstr("(Y)"));
-    for (const char* other : {"W A S D", "Space", "hand button", "triangle"})
+    for (const char* other : {"W A S D", "Space", "Use button", "Brake button"})
         EXPECT_THAT(game->lh->objective, testing::Not(testing::HasSubstr(other)));
     // A move of the mouse brings the desktop's back, and the next press of the pad the pad's.
     user.moveMouseBy({2, 0});
