@@ -130,6 +130,77 @@ TEST(SlowMotion, TheKeyTogglesItAndItComesBackAfterAPause)
     EXPECT_FLOAT_EQ(Time::physicsStep(), 0.02f);
 }
 
+TEST(SlowMotion, SwitchedOffItStoresItsValuesButChangesNoTime)
+{
+    TestWorld world;
+    const auto slowMotion = world.build<timeBullet>("components: {timeBullet: {}}");
+    world.step();
+
+    slowMotion->activateTime();
+    slowMotion->inputActivateBulletTime();
+    slowMotion->setTimeValues(true, 0.5f);
+    EXPECT_EQ(Time::scale(), 1);
+    EXPECT_FALSE(slowMotion->timeBulletActivated);
+
+    slowMotion->setNewTimeBulletTimeSpeedValue(0.3f);
+    EXPECT_FLOAT_EQ(slowMotion->timeBulletTimeSpeed, 0.3f);
+    slowMotion->setOriginalTimeBulletTimeSpeed();
+    EXPECT_FLOAT_EQ(slowMotion->timeBulletTimeSpeed, 0.1f);
+}
+
+TEST(SlowMotion, AToggleUnderAPauseIsSkippedAndAnExplicitStateCancelsTheReturn)
+{
+    TestWorld world;
+    const auto slowMotion = world.build<timeBullet>("components: {timeBullet: {timeBulletEnabled: true}}");
+    world.step();
+
+    slowMotion->activateTime();
+    EXPECT_FLOAT_EQ(Time::scale(), 0.1f);
+    EXPECT_FLOAT_EQ(Time::physicsStep(), 0.002f);
+
+    // Switched off while time already stands still: it stays on and is remembered, so the return toggles it off.
+    Time::setScale(0);
+    world.step();
+    slowMotion->disableTimeBullet();
+    EXPECT_TRUE(slowMotion->timeBulletActivated);
+    EXPECT_TRUE(slowMotion->previouslyActivated);
+    Time::setScale(1);
+    slowMotion->reActivateTime();
+    world.step(2);
+    EXPECT_FALSE(slowMotion->timeBulletActivated);
+    EXPECT_EQ(Time::scale(), 1);
+    EXPECT_FLOAT_EQ(Time::physicsStep(), 0.02f);
+
+    // A return on its way is cancelled by an explicit state.
+    slowMotion->activateTime();
+    slowMotion->disableTimeBullet();
+    slowMotion->reActivateTime();
+    slowMotion->setTimeValues(false, 1);
+    world.step(3);
+    EXPECT_FALSE(slowMotion->timeBulletActivated);
+    EXPECT_EQ(Time::scale(), 1);
+}
+
+TEST(SlowMotion, PitchesGoBackToOneWhenItEndsAndOnEveryExplicitState)
+{
+    TestWorld world;
+    const auto slowMotion =
+        world.build<timeBullet>("components: {timeBullet: {timeBulletEnabled: true, restoreAudioPitch: true}}");
+    const auto sound = world.build<AudioSource>("components: {AudioSource: {}}");
+    world.step();
+
+    sound->setPitch(0.5f);
+    slowMotion->activateTime();
+    EXPECT_FLOAT_EQ(sound->pitch(), 0.5f);
+    slowMotion->activateTime();
+    EXPECT_FLOAT_EQ(sound->pitch(), 1);
+
+    sound->setPitch(0.5f);
+    slowMotion->setTimeValues(true, 0.2f);
+    EXPECT_FLOAT_EQ(sound->pitch(), 1);
+    slowMotion->setTimeValues(false, 1);
+}
+
 TEST(SlowMotion, ATimedOneEndsInRealTimeAndNeverLeavesAStepOfZero)
 {
     TestWorld world;
