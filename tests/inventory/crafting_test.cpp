@@ -197,6 +197,64 @@ TEST_F(CraftingRules, TimedCraftsHandedOverBeforeTheMenuWasOpenedRunWithoutARow)
     EXPECT_FALSE(crafting->anyObjectToCraftInTimeActive());
 }
 
+// Two units at 1.5 s each: the row's slider spans the whole 3 s, the row counts it down in tenths from the frame the
+// craft began, and a paused game holds the count where it is.
+TEST_F(CraftingRules, ATimedCraftCountsItsWholeTimeDownInItsRowAndStandsStillWhileTheGameIsPaused)
+{
+    give("Potion", 2 - held("Potion"));
+    give("Herb", 4 - held("Herb"));
+    openMenu();
+    menu->updateObjectSelectedName("Consumables", "Health Kit");
+    menu->currentAmountToCreate = 2;
+    menu->craftObjectInTime(1.5f);
+    const auto row = menu->currentCraftObjectInTimeInfoList.first();
+    ASSERT_TRUE(row->objectAssigned);
+    ASSERT_TRUE(row->objectSlider);
+    EXPECT_FLOAT_EQ(row->objectSlider->maxValue(), 3);
+    EXPECT_LT(row->objectSlider->value(), 3);
+
+    world.run(1s);
+    const float left = row->objectSlider->value();
+    EXPECT_NEAR(left, 2, 0.05f);
+    const std::string shown = row->amountAvailableToCreateText->text();
+    EXPECT_NEAR(std::stof(shown), left, 0.051f);
+    const size_t point = shown.find('.');
+    EXPECT_TRUE(point == std::string::npos || point + 2 == shown.size()) << shown;
+
+    world.setTimeScale(0);
+    world.run(1s);
+    EXPECT_FLOAT_EQ(row->objectSlider->value(), left);
+    EXPECT_TRUE(menu->anyObjectToCraftInTimeActive());
+    world.setTimeScale(1);
+
+    const int kits = held("Health Kit");
+    world.run(1.8s);
+    EXPECT_TRUE(menu->anyObjectToCraftInTimeActive());
+    world.run(0.3s);
+    EXPECT_FALSE(menu->anyObjectToCraftInTimeActive());
+    EXPECT_EQ(held("Health Kit"), kits + 2);
+    EXPECT_FALSE(row->objectAssigned);
+}
+
+// A craft handed over by a load runs its whole time again, from half a second after the hand-over.
+TEST_F(CraftingRules, ARestoredTimedCraftRunsItsWholeTimeFromHalfASecondAfterTheHandOver)
+{
+    give("Scrap Metal", 2);
+    const auto record = makeShared<craftObjectInTimeSimpleInfo>();
+    record->objectName = "Battery";
+    record->objectCategoryName = "Parts";
+    record->amount = 1;
+    record->timeToCraftObject = 2;
+    const int batteries = held("Battery");
+    crafting->setCraftObjectInTimeInfoList({record});
+    world.run(2.4s);
+    EXPECT_EQ(held("Battery"), batteries);
+    EXPECT_TRUE(crafting->anyObjectToCraftInTimeActive());
+    world.run(0.2s);
+    EXPECT_EQ(held("Battery"), batteries + 1);
+    EXPECT_FALSE(crafting->anyObjectToCraftInTimeActive());
+}
+
 TEST_F(CraftingRules, OnlyTheMessagesThatTellAnAmountFillItsField)
 {
     // Every template carries the amount's field; only a creation fills it (" x " and the amount above 1).
