@@ -46,15 +46,13 @@ void ObjectiveTrigger::onTriggerEnter(Ref<Collider> other)
         reached->setActive(false);
         removeMapIcon(reached);
     }
-    // Only the player reaching the spot puts it in the car: the car's own trigger touches the spot as well, and
-    // a level without a car of its own has nothing to get into.
-    const bool levelHasAnotherCar = game->lh && game->lh->vhm && game->lh->vhm->object() != object();
-    const bool isThePlayer = !game->playercontroller || game->playercontroller == object();
-    if (other->hasTag("incar") && levelHasAnotherCar && isThePlayer) {
-        if (game->lh->arrows) game->lh->arrows->setActive(true);
-        enableCarSphere(*game->lh, true);
+    if (other->hasTag("incar")) {
+        // A level without a car of its own has nothing to get into: only the zone and the arrows change.
+        const bool levelHasACar = game->lh && game->lh->vhm;
+        if (game->lh && game->lh->arrows) game->lh->arrows->setActive(true);
+        if (levelHasACar) enableCarSphere(*game->lh, true);
         reached->setActive(false);
-        game->INCar();
+        if (levelHasACar) game->INCar();
         removeMapIcon(reached);
     }
     if (other->hasTag("carandshooting")) {
