@@ -56,7 +56,7 @@ protected:
 
 }
 
-TEST_F(Presentation, AMoveGlidesAtItsRateAndOneOfNoSpeedEndsAtOnce)
+TEST_F(Presentation, AMoveGlidesAtItsRateAndOneOfNoSpeedHoldsItsStartUntilReplaced)
 {
     const Vec3 target{0.2f, 1.2f, 0.4f};
     weapon->weaponPositionTarget = target;
@@ -70,10 +70,18 @@ TEST_F(Presentation, AMoveGlidesAtItsRateAndOneOfNoSpeedEndsAtOnce)
     EXPECT_FALSE(weapon->weaponMovement.isRunning());
     EXPECT_TRUE(isNear(weapon->weaponTransform->localPosition(), target));
 
-    // A rate of zero would never get there; it goes at once instead.
+    // A move of no speed never completes: the weapon stays where it started until another move takes over.
     weapon->weaponPositionTarget = Vec3::zero;
+    weapon->weaponRotationTarget = Quat::identity;
     weapon->activateMoveWeaponToPositionRoutine(0);
-    world.step(2);
+    world.run(2s);
+    EXPECT_TRUE(weapon->weaponMovement.isRunning());
+    EXPECT_TRUE(isNear(weapon->weaponTransform->localPosition(), target));
+    EXPECT_TRUE(isNear(weapon->weaponTransform->localRotation(), Quat::euler(0, 30, 0)));
+
+    weapon->stopWeaponMovement();
+    weapon->activateMoveWeaponToPositionRoutine(2);
+    world.run(0.6s);
     EXPECT_FALSE(weapon->weaponMovement.isRunning());
     EXPECT_TRUE(isNear(weapon->weaponTransform->localPosition(), Vec3::zero));
 }

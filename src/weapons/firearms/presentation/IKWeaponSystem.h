@@ -748,7 +748,7 @@ private:
 
     // Routines
     Routine updateWeaponStateRoutine();
-    Routine moveWeaponToPositionRoutine(float movementSpeed);
+    Routine moveWeaponToPositionRoutine(float movementSpeed, bool arriveWithoutSpeed = false);
     Routine weaponEndJumpRoutine(float movementSpeed, float delayAtJumpEnd);
     Routine glideTo(Vec3 position, Quat rotation, float duration, float patience);
     Routine drawOrKeepWeaponThirdPersonRoutine();

@@ -111,7 +111,7 @@ Routine IKWeaponSystem::setCurrentWeaponAsTwoHandWieldRoutine()
     setPoseTarget(currentDrawPositionTransform);
     if (fullBodyAwarenessActive) applyFBAOffsets(currentFBAWalkPositionOffset, currentFBAWalkRotationOffset);
 
-    co_await moveWeaponToPositionRoutine(view.changeOneOrTwoHandWieldSpeed);
+    co_await moveWeaponToPositionRoutine(view.changeOneOrTwoHandWieldSpeed, true);
 
     setHandsIKTargetValue(1, 1);
     setElbowsIKTargetValue(1, 1);

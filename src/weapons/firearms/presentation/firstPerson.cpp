@@ -52,7 +52,7 @@ Routine IKWeaponSystem::aimOrDrawWeaponFirstPersonRoutine()
         if (!mainWeaponAnimatorSystem->useAimExtraMovement) co_return;
     }
 
-    co_await moveWeaponToPositionRoutine(firstPersonWeaponInfo->aimMovementSpeed);
+    co_await moveWeaponToPositionRoutine(firstPersonWeaponInfo->aimMovementSpeed, true);
 }
 
 // ---- Drawing and keeping ----

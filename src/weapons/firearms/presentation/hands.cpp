@@ -235,7 +235,7 @@ Routine IKWeaponSystem::enableOrDisableIKOnWeaponsDuringActionRoutine(bool state
     setElbowsIKTargetValue(rightHand ? 0 : 1, rightHand ? 1 : 0);
 
     moving = true;
-    co_await moveWeaponToPositionRoutine(view.aimMovementSpeed);
+    co_await moveWeaponToPositionRoutine(view.aimMovementSpeed, true);
     moving = false;
     setHandsIKTargetValue(1, 1);
     setElbowsIKTargetValue(1, 1);

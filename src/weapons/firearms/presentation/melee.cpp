@@ -62,7 +62,7 @@ Routine IKWeaponSystem::weaponStartMeleeAttack(float movementSpeed, float delayE
         }
         co_await Wait::seconds(mainWeaponAnimatorSystem->getMeleeAttackStartDuration());
     } else {
-        co_await moveWeaponToPositionRoutine(movementSpeed);
+        co_await moveWeaponToPositionRoutine(movementSpeed, true);
     }
 
     weaponSystemManager->checkMeleeAttackShakeInfo();
@@ -109,7 +109,7 @@ Routine IKWeaponSystem::weaponStartMeleeAttack(float movementSpeed, float delayE
     if (useAnimation)
         co_await Wait::seconds(mainWeaponAnimatorSystem->getMeleeAttackEndDuration());
     else
-        co_await moveWeaponToPositionRoutine(speed);
+        co_await moveWeaponToPositionRoutine(speed, true);
     meleeAtacking = false;
 }
 

@@ -212,14 +212,17 @@ void IKWeaponSystem::activateMoveWeaponToPositionRoutine(float movementSpeed)
     weaponMovement = startRoutine(moveWeaponToPositionRoutine(movementSpeed));
 }
 
-Routine IKWeaponSystem::moveWeaponToPositionRoutine(float movementSpeed)
+/// Without a speed the weapon holds its start pose, and the move runs until another one replaces it; unless the move
+/// is one that another step waits on (aiming, a blow, a recoil, a change of grip), which it would hold for good: such a
+/// move lands at once.
+Routine IKWeaponSystem::moveWeaponToPositionRoutine(float movementSpeed, bool arriveWithoutSpeed)
 {
     const Vec3 startPosition = weaponTransform->localPosition();
     const Quat startRotation = weaponTransform->localRotation();
 
     // The target is read every frame, so that a change redirects the rest of the glide.
     for (float t = 0; t < 1;) {
-        t += glides::rateStep(movementSpeed, Time::delta());
+        t += arriveWithoutSpeed ? glides::rateStep(movementSpeed, Time::delta()) : Time::delta() * movementSpeed;
         const float blend = Math::clamp01(t);
         weaponTransform->setLocalPose(Vec3::lerp(startPosition, weaponPositionTarget, blend),
                                       Quat::slerp(startRotation, weaponRotationTarget, blend));

@@ -157,7 +157,7 @@ Routine IKWeaponSystem::recoilMovementForward()
 
 Routine IKWeaponSystem::recoilBlend()
 {
-    co_await moveWeaponToPositionRoutine(currentRecoilSpeed * recoilRateScale);
+    co_await moveWeaponToPositionRoutine(currentRecoilSpeed * recoilRateScale, true);
 }
 
 void IKWeaponSystem::setWeaponHasRecoilState(bool state)
