@@ -184,4 +184,43 @@ TEST(PhoneSigns, TheTouchButtonsReadInSpanish)
     TestUser::screenshot("touch_buttons_phone_es.png");
 }
 
+// The spells' buttons stand in one row over the stick, each label whole on its line at its size and clear of the next,
+// in either language: "Cast Snatch" ran into "Cast Stillness", and in Spanish "Lanzar arrebato" shrank and ran into
+// "Lanzar quietud".
+TEST(PhoneSigns, TheSpellsButtonsLabelsReadWholeAndApartInEitherLanguage)
+{
+    PlaySession session(60, true);
+    for (const bool spanish : {false, true}) {
+        SCOPED_TRACE(spanish ? "Spanish" : "English");
+        if (spanish) chooseSpanishOn(session);
+        session.goTo("Spell Court", {0, 0, -9});
+        session.world.run(1s);
+        struct Words {
+            std::string text;
+            float left, right, foot;
+        };
+        std::vector<Words> row;
+        for (const char* name : {"Cast Stone", "Cast Spray", "Cast Snatch", "Cast Stillness", "Laser Eyes"}) {
+            const Ref<SceneObject> label = findObject(fmt::format("On Foot/{}/Label", name));
+            ASSERT_TRUE(label && label->activeInHierarchy()) << name;
+            const Ref<Text> text = label->getComponent<Text>();
+            const Ref<RectTransform> box = label->getComponent<RectTransform>();
+            const Vec2 words = text->preferredSize();
+            EXPECT_LE(words.y, text->fontSize() * 1.5f) << text->text() << " takes two lines";
+            EXPECT_LE(words.x, box->rect().width) << text->text() << " shrinks to fit";
+            const auto corners = box->worldCorners();
+            const float scale = (corners[2].x - corners[0].x) / box->rect().width;
+            const float middle = (corners[0].x + corners[2].x) / 2;
+            row.push_back({text->text(), middle - words.x / 2 * scale, middle + words.x / 2 * scale, corners[0].y});
+        }
+        for (size_t i = 0; i < row.size(); ++i)
+            for (size_t j = i + 1; j < row.size(); ++j) {
+                if (Math::abs(row[i].foot - row[j].foot) > 1) continue;
+                const bool apart = row[i].right + 4 <= row[j].left || row[j].right + 4 <= row[i].left;
+                EXPECT_TRUE(apart) << row[i].text << " and " << row[j].text;
+            }
+        TestUser::screenshot(fmt::format("spells_buttons_phone_{}.png", spanish ? "es" : "en"));
+    }
+}
+
 }

@@ -301,4 +301,34 @@ TEST_F(PlaySpellsByTouch, TheCourtsButtonsCastTheSpellsAndHoldTheBeam)
     EXPECT_FALSE(findObject("On Foot/Cast Stone", Inactive::include)->activeSelf()) << "outside, the buttons go";
 }
 
+// Inside the court the spells take the fists' and the guns' input: their buttons give way, a gun drawn in the street
+// among them, and come back outside. They stood there, and a tap did nothing.
+TEST_F(PlaySpellsByTouch, InsideTheCourtTheFistsAndGunsButtonsGiveWayAndComeBackOutside)
+{
+    const auto faded = [](std::string_view panel) {
+        const Ref<CanvasGroup> group = findObject(fmt::format("Touch Buttons/{}", panel))->getComponent<CanvasGroup>();
+        return group && group->alpha() <= 0 && !group->blocksRaycasts();
+    };
+    goTo(court, {0, 0, -16});
+    world.run(0.5s);
+    user.click("Touch Buttons/Weapons/Draw Weapon");
+    const Ref<playerWeaponsManager> hub = player->getComponent<playerWeaponsManager>();
+    ASSERT_TRUE(world.runUntil([&] { return hub->isUsingWeapons(); }, 3s)) << "Draw drew no gun";
+    world.run(0.5s);
+    ASSERT_TRUE(findObject("Touch Buttons/Weapons/Shoot")->activeInHierarchy());
+    EXPECT_FALSE(faded("Weapons"));
+    EXPECT_FALSE(faded("Close Combat"));
+
+    enter();
+    EXPECT_TRUE(faded("Weapons")) << "the gun's buttons stay, and the guns' input is off";
+    EXPECT_TRUE(faded("Close Combat")) << "the fists' buttons stay, and the fists' input is off";
+    EXPECT_FALSE(faded("On Foot"));
+    TestUser::screenshot("spells_touch_gun_drawn.png");
+
+    goTo(court, {0, 0, -16});
+    world.run(0.5s);
+    EXPECT_FALSE(faded("Weapons"));
+    EXPECT_FALSE(faded("Close Combat"));
+}
+
 }

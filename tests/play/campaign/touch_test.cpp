@@ -5,6 +5,7 @@
 #include "game/LevelHandler.h"
 #include "grab_gravity/grab/grabObjects.h"
 #include "melee/armed/combat/grabbedObjectMeleeAttackSystem.h"
+#include "melee/unarmed/closeCombatSystem.h"
 #include "platform/ui/text/Text.h"
 #include "play/campaign/crowding.h"
 #include "play/campaign/routes.h"
@@ -515,6 +516,51 @@ TEST(CampaignByTouch, CutShowsOnlyWithABladeThatAimsItsCuts)
         world.run(1s);
         EXPECT_EQ(cutShown(), take.cuts);
         EXPECT_TRUE(world.takeFaults().empty());
+    }
+}
+
+// Where the spells are up, in level 16, the fists' input is off: Punch, Kick and Block stood on the screen and a tap
+// did nothing. They give way, and a thumb laid where Punch stood turns the view as the pad beneath it does. In the fist
+// fight they are there, and Punch punches.
+TEST(CampaignByTouch, TheFistsButtonsGiveWayWhereTheSpellsTakeTheFistsInput)
+{
+    const auto faded = [](const Ref<SceneObject>& widget) {
+        for (Ref<Transform> at = widget->transform(); at; at = at->parent())
+            if (const Ref<CanvasGroup> group = at->object()->getComponent<CanvasGroup>(); group && group->alpha() <= 0)
+                return true;
+        return false;
+    };
+    for (const int level : {15, 1}) {
+        const bool spells = level == 15;
+        SCOPED_TRACE(fmt::format("level {}", level + 1));
+        TestWorld world;
+        TestUser user(world);
+        ASSERT_TRUE(startLevelInPlay(world, user, level, true));
+        world.run(1s);
+        for (const char* name : {"Punch", "Kick", "Block"}) {
+            const Ref<SceneObject> button = findObject(fmt::format("Touch Buttons/Close Combat/{}", name));
+            ASSERT_TRUE(button && button->activeInHierarchy()) << name;
+            EXPECT_EQ(faded(button), spells) << name;
+        }
+        TestUser::screenshot(fmt::format("fists_buttons_level{}_phone.png", level + 1));
+
+        const Ref<Transform> view = findObject("Camera Rig")->transform();
+        const float heading = view->eulerAngles().y;
+        const Vec2 punch = TestUser::centreOf("Touch Buttons/Close Combat/Punch");
+        user.fingerDown(1, punch);
+        world.step(3);
+        const bool punched =
+            GamePlayManager::Instance->playercontroller->getComponent<closeCombatSystem>()->isAttackInProcess();
+        EXPECT_EQ(punched, !spells);
+        for (int frame = 1; frame <= 10; ++frame) {
+            user.fingerMove(1, punch - Vec2(12.0f * frame, 0));
+            world.step();
+        }
+        user.fingerUp(1);
+        world.step(3);
+        if (spells)
+            EXPECT_GT(Math::abs(Math::deltaAngle(heading, view->eulerAngles().y)), 5)
+                << "the finger went to a button that does nothing";
     }
 }
 }
