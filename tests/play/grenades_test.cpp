@@ -4,8 +4,10 @@
 #include "damage/health/health.h"
 #include "damage/sources/destroyableObject.h"
 #include "inventory/manager/inventoryManager.h"
+#include "missions/route/waypointPlayerPathSystem.h"
 #include "platform/rendering/LineRenderer.h"
 #include "platform/ui/text/Text.h"
+#include "play/campaign/crowding.h"
 #include "support/PlaySession.h"
 #include "support/testing.h"
 #include "weapons/firearms/firing/launchTrayectory.h"
@@ -152,6 +154,36 @@ TEST_F(PlayGrenadesByTouch, TheButtonHeldShowsTheArcAndLetGoThrowsAGrenade)
     EXPECT_FALSE(arc->parableEnabled);
     ASSERT_TRUE(world.runUntil([&] { return grenadesInTheAir() == 0; }, 4s)) << "the grenade never went off";
     EXPECT_TRUE(world.takeFaults().empty());
+}
+
+// The counter stands over the weapons bar's left end, clear of what comes and goes under the compass: it lay under the
+// timed route's clock and across its bar, and where the missions' pop-ups show, by keys and on a phone.
+TEST(PlayGrenadesCounter, StandsClearOfTheTimedRoutesClockAndTheMissionsPopUps)
+{
+    for (const bool phone : {false, true}) {
+        SCOPED_TRACE(phone ? "phone" : "keys");
+        PlaySession session(60, phone);
+        const Ref<SceneObject> counter = findObject("Player HUD/Grenades");
+        ASSERT_TRUE(counter && counter->activeInHierarchy());
+        session.goTo("Timed Route", {0, 0, 1.6f}, 180);
+        session.world.run(0.5s);
+        if (phone)
+            session.user.click("Touch Buttons/General/Use");
+        else
+            session.user.press(KeyCode::E);
+        session.world.run(0.5s);
+        ASSERT_TRUE(findObject("Timed Route")->getComponent<waypointPlayerPathSystem>()->pathActive);
+        TestUser::screenshot(fmt::format("grenades_counter_route_{}.png", phone ? "phone" : "keys"));
+
+        const campaign::Box box = campaign::boxOf(counter);
+        for (const char* other : {"Messages/Timer Text", "Messages/Route Time", "Player Menus/Mission Accepted",
+                                  "Player Menus/Mission Complete", "Messages/Travel Station Found", "Messages/Notice",
+                                  "Player HUD/Weapons HUD", "Quick Access Bar/Quick Access Slots"}) {
+            const Ref<SceneObject> widget = findObject(other, Inactive::include);
+            ASSERT_TRUE(widget && widget->getComponent<RectTransform>()) << other;
+            EXPECT_FALSE(box.overlaps(campaign::boxOf(widget))) << "the counter lies over " << other;
+        }
+    }
 }
 
 }
