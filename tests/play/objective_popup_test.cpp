@@ -362,4 +362,38 @@ TEST(ObjectivePopup, EachLevelsPopupFollowsTheDeviceInHand)
 }
 
 }
+
+// A phone with a gamepad plugged in: over the popup the stick, pushed any way, stays on its OK, and A takes the OK; the
+// pause panel and the pause menu stay shut, and the touch controls come up for play.
+TEST(ObjectivePopup, OnAPhoneAGamepadsStickStaysOnTheOKWhichAClosesWithoutPausing)
+{
+    for (const int level : {1, 11}) {
+        SCOPED_TRACE(fmt::format("level {}", level + 1));
+        TestWorld world;
+        TestUser user(world);
+        TestUser::usePhone();
+        Preferences::setInt("tutorial", 1);
+        Preferences::setInt("LevelSelected", level);
+        world.loadScene("AI to hide and get on vehicles Demo");
+        user.plugInGamepad();
+        const Ref<GamePlayManager> game = GamePlayManager::Instance;
+        ASSERT_TRUE(world.runUntil([&] { return game->objectivescreen->activeSelf(); }, 12s));
+        world.run(0.6s);
+        for (const Vec2 push : {Vec2(0, 1), Vec2(1, 0), Vec2(0, -1), Vec2(-1, 0), Vec2(0, 1)}) {
+            user.moveLeftStick(push);
+            world.run(0.2s);
+            user.moveLeftStick({});
+            world.run(0.2s);
+        }
+        ASSERT_TRUE(game->objectivescreen->activeSelf());
+        user.press(GamepadButton::A);
+        world.run(0.5s);
+        EXPECT_FALSE(game->objectivescreen->activeSelf()) << "A did not take the OK";
+        EXPECT_FALSE(game->pause_panel->activeSelf()) << "A opened the pause panel";
+        EXPECT_FALSE(findInScene<menuPause>()->gamePaused) << "A opened the pause menu";
+        EXPECT_EQ(Time::scale(), 1);
+        EXPECT_TRUE(game->touch_panel->activeSelf());
+    }
+}
+
 }
