@@ -5,6 +5,7 @@
 #include "weapons/firearms/firing/weaponBuilder.h"
 #include "weapons/firearms/manager/playerWeaponsManager.h"
 #include "weapons/firearms/presentation/IKWeaponSystem.h"
+#include "weapons/projectiles/aids/fakeProjectileTrailSystem.h"
 #include "weapons/projectiles/projectileSystem.h"
 
 using namespace Torvane;
@@ -450,5 +451,99 @@ INSTANTIATE_TEST_SUITE_P(Shooting, CloseSurfaceShot,
                                          CloseSurfaceCase{true, false, true, false, true},
                                          CloseSurfaceCase{false, false, false, false, false},
                                          CloseSurfaceCase{true, true, false, true, false}));
+
+}
+
+namespace {
+
+TEST_F(Shooting, ARayShotThatMeetsNothingGoesAtOnceAndDrawsItsTrailFiftyUnitsOut)
+{
+    auto pistol = holdGun("weapons/firearms/pistol");
+    auto& settings = pistol->weaponSettings;
+    settings.useProjectileSpread = false;
+    ASSERT_TRUE(settings.useRayCastShoot);
+    ASSERT_TRUE(settings.useFakeProjectileTrails);
+    // A bullet that carries a trail.
+    auto bullet = world.build("{active: false, components: {projectileSystem: {}, Rigidbody: {useGravity: false}},"
+                              " children: {Trail: {components: {fakeProjectileTrailSystem: {}}}}}");
+    bullet->getComponent<projectileSystem>()->fakeProjectileTrail =
+        bullet->transform()->find("Trail")->object()->getComponent<fakeProjectileTrailSystem>();
+    pistol->weaponProjectile = bullet;
+    // Away from the wall: nothing lies behind the camera.
+    camera->setPose({0, 1.5f, 0}, Quat::euler(0, 180, 0));
+    world.run(0.3s);
+
+    pistol->shootWeapon(false, true, false);
+    ASSERT_EQ(settings.clipSize, 11);
+    const Ref<projectileSystem> shot = pistol->currentProjectileSystem;
+    ASSERT_TRUE(shot);
+    EXPECT_FALSE(shot->object()->activeInHierarchy());
+    const Ref<fakeProjectileTrailSystem> trail = shot->fakeProjectileTrail;
+    ASSERT_TRUE(trail);
+    EXPECT_NEAR(Vec3::distance(trail->targetPosition, Vec3{0, 1.5f, -50}), 0, 0.001f);
+    EXPECT_FLOAT_EQ(trail->speedMultiplier, 0.3f);
+    EXPECT_TRUE(trail->destroyTrailAfterTime);
+}
+
+TEST_F(Shooting, ALaunchWithNothingToAimAtThrowsAHundredAlongTheProjectileOrAimsItsFurthestReach)
+{
+    auto launcher = holdGun("weapons/firearms/grenade_launcher");
+    auto& settings = launcher->weaponSettings;
+    ASSERT_TRUE(settings.useParableSpeed);
+    launcher->objectiveFound = false;
+
+    settings.useMaxDistanceWhenNoSurfaceFound = false;
+    auto round = world.build("{components: {Rigidbody: {useGravity: false}}}");
+    round->transform()->setPose({0, 50, 0}, Quat::euler(0, 90, 0));
+    auto body = round->getComponent<Rigidbody>();
+    launcher->launchCurrentProjectile(round, body, Vec3::forward);
+    world.step(1);
+    EXPECT_NEAR(Vec3::distance(body->velocity(), Vec3{100, 0, 0}), 0, 0.01f);
+
+    // With the furthest reach, 40 along the aim takes 2 s: 20 forward and half the fall of 2 s upward.
+    settings.useMaxDistanceWhenNoSurfaceFound = true;
+    settings.maxDistanceWhenNoSurfaceFound = 40;
+    const Vec3 velocity = launcher->getParableSpeed(Vec3::zero, Vec3::zero, Vec3::forward);
+    EXPECT_NEAR(Vec3::distance(velocity, Vec3{0, Physics::gravity().length(), 20}), 0, 0.001f);
+}
+
+TEST_F(Shooting, TheGunIsRenamedForItsWeaponAndKeepsUpdatingFiveSecondsAfterItIsPutAside)
+{
+    auto pistol = holdGun("weapons/firearms/pistol");
+    const std::string name = pistol->object()->name();
+    EXPECT_TRUE(name.ends_with(" (Pistol) ")) << name;
+
+    pistol->setCurrentWeaponState(true);
+    pistol->activateWeaponUpdate();
+    world.run(1s);
+    pistol->setCurrentWeaponState(false);
+    world.run(4.8s);
+    EXPECT_TRUE(pistol->isWeaponUpdateActive());
+    // Taken up again within the five seconds, the same routine goes on.
+    pistol->setCurrentWeaponState(true);
+    world.run(1s);
+    EXPECT_TRUE(pistol->isWeaponUpdateActive());
+    pistol->setCurrentWeaponState(false);
+    world.run(4.8s);
+    EXPECT_TRUE(pistol->isWeaponUpdateActive());
+    world.run(0.4s);
+    EXPECT_FALSE(pistol->isWeaponUpdateActive());
+}
+
+TEST_F(Shooting, ModesAndKeysComeBackToWhatTheGunStartedWith)
+{
+    auto pistol = holdGun("weapons/firearms/pistol");
+    ASSERT_FALSE(pistol->weaponSettings.automatic);
+    pistol->setBurstModeState(true);
+    EXPECT_TRUE(pistol->weaponSettings.automatic);
+    pistol->setBurstModeState(false);
+    EXPECT_FALSE(pistol->weaponSettings.automatic);
+    EXPECT_FALSE(pistol->weaponSettings.useBurst);
+
+    pistol->setNumberKey(4);
+    pistol->setNumberKey(7);
+    EXPECT_EQ(pistol->weaponSettings.numberKey, 7);
+    EXPECT_EQ(pistol->getOriginalWeaponNumberKey(), 1);
+}
 
 }
