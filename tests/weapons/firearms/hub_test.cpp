@@ -674,3 +674,111 @@ TEST_F(WeaponsHub, TheUnableToShootCursorGivesBackTheCursorsAsTheyWere)
 }
 
 }
+
+namespace Torvane {
+
+namespace {
+
+/// A box of the given tag in the "npc" layer, `distance` ahead of the main camera and square to it.
+Ref<SceneObject> boxAhead(TestWorld& world, playerWeaponsManager& hub, std::string_view tag, float distance)
+{
+    const Ref<Transform> camera = hub.getMainCameraTransform();
+    auto box =
+        world.build("{tag: " + std::string(tag) + ", layer: npc, components: {BoxCollider: {size: [2, 2, 0.2]}}}");
+    box->transform()->setPose(camera->position() + camera->forward() * distance, camera->rotation());
+    return box;
+}
+
+TEST_F(WeaponsHub, TheColliderThatFollowsTheGunInFullBodyAwarenessRestsWhileLookingSteeplyDown)
+{
+    drawCurrentWeapon();
+    ASSERT_TRUE(hub->carryingWeaponInThirdPerson);
+    auto collider = world.build("{components: {BoxCollider: {size: [0.1, 0.1, 0.6]}}}");
+    auto pivot = createObject("Pivot")->transform();
+    hub->fullBodyAwarenessActive = true;
+    hub->extraColliderOnFireWeaponOnFBAActive = true;
+    hub->extraColliderOnFireWeaponOnFBA = collider->getComponent<BoxCollider>();
+    hub->extraColliderOnFireWeaponOnFBATransform = collider->transform();
+    hub->currentPivotCameraTransform = pivot;
+
+    // Steep lies strictly between 40 and 100 degrees of pitch while standing; looking up is never steep.
+    for (const auto& [pitch, active] :
+         std::vector<std::pair<float, bool>>{{39, true}, {41, false}, {39, true}, {-30, true}, {80, false}}) {
+        pivot->setLocalRotation(Quat::euler(pitch, 0, 0));
+        world.step(1);
+        EXPECT_EQ(collider->activeSelf(), active) << pitch;
+        EXPECT_EQ(hub->extraColliderOnFireWeaponOnFBAActivePaused, !active) << pitch;
+    }
+}
+
+TEST_F(WeaponsHub, AGunIsNotDrawnCrouchedUnderALowCeilingWhenWeaponsWantTheCharacterStanding)
+{
+    playerController& body = *hub->playerManager;
+    body.crouch();
+    ASSERT_TRUE(body.crouching);
+    const float top = body.capsuleHeightOnCrouch + 0.15f;
+    auto ceiling = world.build("{components: {BoxCollider: {size: [4, 0.2, 4]}}}");
+    ceiling->transform()->setPosition(body.transform()->position() + Vec3{0, top + 0.1f, 0});
+    body.canCrouchWhenUsingWeaponsOnThirdPerson = false;
+    world.run(0.2s);
+
+    hub->inputDrawWeapon();
+    world.run(0.5s);
+    EXPECT_TRUE(body.crouching);
+    EXPECT_FALSE(hub->isPlayerCarringWeapon());
+
+    // With room to stand, the draw stands the character up first.
+    destroyNow(ceiling);
+    world.run(0.2s);
+    drawCurrentWeapon();
+    EXPECT_FALSE(body.crouching);
+    EXPECT_TRUE(hub->carryingWeaponInThirdPerson);
+}
+
+TEST_F(WeaponsHub, AListedTagUnderTheAimHoldsTheTriggerAndAnotherPullsItWhileAimedAt)
+{
+    hub->playerCameraManager->changeCameraToThirdOrFirstView(true);
+    world.run(0.5s);
+    drawCurrentWeapon();
+    ASSERT_TRUE(hub->carryingWeaponInFirstPerson);
+    auto& settings = firing("Pistol")->weaponSettings;
+
+    settings.avoidShootAtTag = true;
+    settings.layertToAvoidShoot = LayerMask::named({"npc"});
+    settings.avoidShootTagList = {Tag("friend")};
+    settings.avoidShootMaxDistanceToRaycast = 20;
+    hub->getCurrentWeaponRotation(hub->currentIKWeapon);
+    auto friendly = boxAhead(world, *hub, "friend", 6);
+    world.run(0.1s);
+    EXPECT_FALSE(hub->shootWeaponEnabled);
+    const int loaded = firing("Pistol")->getWeaponClipSize();
+    hub->inputHoldOrReleaseShootWeapon(true);
+    hub->inputHoldOrReleaseShootWeapon(false);
+    EXPECT_EQ(firing("Pistol")->getWeaponClipSize(), loaded);
+
+    // Out of the way, the trigger is free again.
+    destroyNow(friendly);
+    world.run(0.1s);
+    EXPECT_TRUE(hub->shootWeaponEnabled);
+    settings.avoidShootAtTag = false;
+
+    settings.autoShootOnTag = true;
+    settings.layerToAutoShoot = LayerMask::named({"npc"});
+    settings.autoShootTagList = {Tag("enemy")};
+    settings.maxDistanceToRaycast = 20;
+    hub->getCurrentWeaponRotation(hub->currentIKWeapon);
+    auto enemy = boxAhead(world, *hub, "enemy", 6);
+    world.run(0.5s);
+    EXPECT_TRUE(hub->autoShootOnTagActive);
+    EXPECT_LT(firing("Pistol")->getWeaponClipSize(), loaded);
+
+    // Losing the target lets go of the trigger.
+    destroyNow(enemy);
+    world.run(0.1s);
+    EXPECT_FALSE(hub->autoShootOnTagActive);
+    EXPECT_FALSE(hub->shootingSingleWeapon);
+}
+
+}
+
+}
