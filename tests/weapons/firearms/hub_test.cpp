@@ -4,6 +4,8 @@
 #include "camera/rig/playerCamera.h"
 #include "character/controller/playerController.h"
 #include "character/ik/headTrack.h"
+#include "missions/markers/playerScreenObjectivesSystem.h"
+#include "missions/markers/screenObjectivesSystem.h"
 #include "support/TestUser.h"
 #include "support/testing.h"
 #include "weapons/firearms/attachments/weaponAttachmentSystem.h"
@@ -733,6 +735,63 @@ TEST_F(WeaponsHub, AGunIsNotDrawnCrouchedUnderALowCeilingWhenWeaponsWantTheChara
     drawCurrentWeapon();
     EXPECT_FALSE(body.crouching);
     EXPECT_TRUE(hub->carryingWeaponInThirdPerson);
+}
+
+TEST_F(WeaponsHub, ATargetUnderTheCrosshairIsMarkedOnceAndAgainOnlyAfterItsMarkWentAway)
+{
+    hub->playerCameraManager->changeCameraToThirdOrFirstView(true);
+    world.run(0.5s);
+    drawCurrentWeapon();
+    ASSERT_TRUE(hub->playerScreenObjectivesManager);
+    playerWeaponSystem& pistol = *firing("Pistol");
+    pistol.canMarkTargets = true;
+    pistol.canMarkTargetsOnFirstPerson = true;
+    pistol.markTargetsLayer = LayerMask::named({"npc"});
+    pistol.tagListToMarkTargets = {Tag("enemy")};
+    pistol.maxDistanceToMarkTargets = 20;
+    pistol.markTargetName = "Enemy";
+    hub->canMarkTargets = true;
+    hub->getCurrentWeaponRotation(hub->currentIKWeapon);
+
+    // The scene's markers and their panel, which this player has no HUD for.
+    playerScreenObjectivesSystem& markers = *hub->playerScreenObjectivesManager;
+    markers.screenObjectivesManager = world.spawn<screenObjectivesSystem>("managers/screen_objectives");
+    markers.screenObjectivesManager->addNewPlayer(&markers);
+    markers.objectiveIconParent = createObject("Markers")->transform();
+    markers.mainPanelParentChecked = false;
+
+    const Ref<Transform> camera = hub->getMainCameraTransform();
+    const auto ahead = [&](Ref<SceneObject> box, float distance) {
+        box->transform()->setPose(camera->position() + camera->forward() * distance, camera->rotation());
+    };
+    const auto behind = [&](Ref<SceneObject> box) {
+        box->transform()->setPosition(camera->position() - camera->forward() * 6);
+    };
+    auto enemy = world.build("{tag: enemy, layer: npc, components: {BoxCollider: {size: [2, 2, 0.2]}, health: {}}}");
+    auto wall = world.build("{layer: npc, components: {BoxCollider: {size: [2, 2, 0.2]}}}");
+    behind(wall);
+    ahead(enemy, 6);
+    world.run(0.1s);
+    ASSERT_TRUE(markers.objectAlreadyOnList(enemy));
+    world.run(0.3s);
+    int marks = 0;
+    for (const auto& marker : markers.objectiveList) marks += marker->mapObject == enemy;
+    EXPECT_EQ(marks, 1);
+
+    // Taken off the list while under the crosshair, it is marked again only once the aim has met something else.
+    markers.removeElementFromListByPlayer(enemy);
+    world.run(0.1s);
+    EXPECT_FALSE(markers.objectAlreadyOnList(enemy));
+    behind(enemy);
+    world.run(0.1s);
+    ahead(enemy, 6);
+    world.run(0.1s);
+    EXPECT_FALSE(markers.objectAlreadyOnList(enemy)) << "the aim that met nothing meanwhile still holds it";
+    ahead(wall, 3);
+    world.run(0.1s);
+    behind(wall);
+    world.run(0.1s);
+    EXPECT_TRUE(markers.objectAlreadyOnList(enemy));
 }
 
 TEST_F(WeaponsHub, AListedTagUnderTheAimHoldsTheTriggerAndAnotherPullsItWhileAimedAt)
