@@ -86,6 +86,7 @@ private:
     bool isTemplate_ = false;
     bool survivesLoads_ = false;
     bool tornDown_ = false;
+    uint32_t heldSlot_ = 0;  ///< Its slot among the objects that the hierarchy holds.
 
     /// The transform comes first. Destroyed components stay here until the frame is over.
     std::vector<std::unique_ptr<Component>> components_;

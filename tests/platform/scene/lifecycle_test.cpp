@@ -946,6 +946,50 @@ TEST(Lifecycle, ABurstOfCopiesFindsRoomAmongTheComponentsOfTheirClass)
     EXPECT_EQ(static_cast<int>(findAllInScene<MeshRenderer>(Inactive::include).size()), standing + 60);
 }
 
+TEST(Lifecycle, ObjectsMadeWhereOthersWentAreKeptAndOnlyTheDestroyedGoWhateverTheOrder)
+{
+    // As a fight's men go and come: objects destroyed out of the order in which they were made, some with their
+    // parent, some twice in one frame, and others made in the room they left, frame after frame.
+    TestWorld world;
+    std::vector<Ref<SceneObject>> standing;
+    int made = 0;
+    const auto make = [&](int count) {
+        for (int index = 0; index < count; ++index) {
+            const Ref<SceneObject> object = createObject("Object " + std::to_string(made++));
+            createObject(object->name() + " child", object->transform());
+            standing.push_back(object);
+        }
+    };
+    make(40);
+    world.step();
+
+    std::mt19937 random(7);
+    for (int round = 0; round < 6; ++round) {
+        std::ranges::shuffle(standing, random);
+        std::vector<Ref<SceneObject>> going(standing.end() - 15, standing.end());
+        standing.resize(standing.size() - 15);
+        std::vector<Ref<Transform>> children;
+        for (const Ref<SceneObject> object : going) children.push_back(object->transform()->child(0));
+        for (size_t index = 0; index < going.size(); ++index) {
+            destroy(going[index]);
+            if (index % 3 == 0) destroy(going[index]);
+            if (index % 4 == 0) destroy(children[index]->object());
+        }
+        make(round % 2 == 0 ? 20 : 10);
+        world.step();
+
+        for (size_t index = 0; index < going.size(); ++index) {
+            EXPECT_FALSE(going[index]) << "round " << round;
+            EXPECT_FALSE(children[index]) << "round " << round;
+        }
+        for (const Ref<SceneObject> object : standing) {
+            ASSERT_TRUE(object) << "round " << round;
+            ASSERT_EQ(object->transform()->childCount(), 1);
+            EXPECT_EQ(object->transform()->child(0)->object()->name(), object->name() + " child");
+        }
+    }
+}
+
 TEST(Lifecycle, ABodyDroppedWhereManyLieFindsRoomAmongTheGroundsPairs)
 {
     // As at a firing line: the scene's ground already touches many loose objects when the scene comes on, and each

@@ -6,13 +6,11 @@
 #include "platform/scene/internal/NestingGuard.h"
 #include "platform/scene/internal/Runtime.h"
 
-#include <bit>
-
 namespace Torvane {
 namespace {
 
-/// Of the index's entries and the objects' lists of components, as many as a scene's play may make and keep, and as
-/// many as a burst of short-lived objects gives back; those beyond go. Made before play, they cost some 80 KB.
+/// Of the table's slots for objects and the objects' lists of components, as many as a scene's play may make and
+/// keep, and as many as a burst of short-lived objects gives back; those beyond go. Made before play, some 80 KB.
 constexpr size_t sparesKept = 1024;
 /// Components that a spare list has room for: a magazine's or a damage number's objects have no more.
 constexpr size_t componentRoom = 4;
@@ -29,9 +27,8 @@ constexpr size_t nestedSparesKept = 16;
 Hierarchy::Hierarchy()
 {
     doomed_.reserve(sparesKept);
-    buriedObjects_.reserve(sparesKept);
+    buriedSlots_.reserve(sparesKept);
     withBuriedComponents_.reserve(sparesKept);
-    spareEntries_.reserve(sparesKept);
     spareComponentLists_.reserve(sparesKept);
     spareObjectLists_.reserve(nestedSparesKept);
     spareCopiedLists_.reserve(nestedSparesKept);
@@ -40,12 +37,8 @@ Hierarchy::Hierarchy()
 void Hierarchy::makeRoomForPlay()
 {
     objects_.reserve(objects_.size() + sparesKept);
+    freeObjectSlots_.reserve(objects_.capacity());
     roots_.reserve(roots_.size() + static_cast<int>(sparesKept));
-    // Entries for no object yet, under stand-in keys; each takes its object's as it is taken.
-    Index made;
-    for (size_t key = spareEntries_.size(); key < sparesKept; ++key)
-        made.emplace(std::bit_cast<const SceneObject*>(key + 1), nullptr);
-    while (!made.empty()) spareEntries_.push_back(made.extract(made.begin()));
     for (std::vector<Component*>& components : componentsByClass_)
         if (!components.empty()) components.reserve(components.size() + classRoom);
     while (spareComponentLists_.size() < sparesKept) {
@@ -110,14 +103,14 @@ Ref<SceneObject> Hierarchy::create(std::string name, Ref<Transform> parent)
 {
     std::unique_ptr<SceneObject> owned(new SceneObject);
     SceneObject& object = *owned;
-    if (spareEntries_.empty()) {
-        objects_[&object] = std::move(owned);
+    if (freeObjectSlots_.empty()) {
+        object.heldSlot_ = static_cast<uint32_t>(objects_.size());
+        objects_.push_back(std::move(owned));
+        freeObjectSlots_.reserve(objects_.capacity());
     } else {
-        Index::node_type entry = std::move(spareEntries_.back());
-        spareEntries_.pop_back();
-        entry.key() = &object;
-        entry.mapped() = std::move(owned);
-        objects_.insert(std::move(entry));
+        object.heldSlot_ = freeObjectSlots_.back();
+        freeObjectSlots_.pop_back();
+        objects_[object.heldSlot_] = std::move(owned);
     }
     object.components_ = lend(spareComponentLists_);
 

@@ -125,7 +125,6 @@ private:
     using CopiedComponents = std::vector<std::pair<const Component*, Component*>>;
     using ObjectList = std::vector<Ref<SceneObject>>;
     using ComponentList = std::vector<std::unique_ptr<Component>>;
-    using Index = std::unordered_map<const SceneObject*, std::unique_ptr<SceneObject>>;
 
     /// A list lent from the spares, empty, with the room of one given back before; `giveBack` returns it.
     template <class List> static List lend(std::vector<List>& spares)
@@ -157,7 +156,11 @@ private:
     void bury(Component& component);
     void makeRoomForPlay();
 
-    Index objects_;
+    /// The objects that the hierarchy holds, each in its slot (`SceneObject::heldSlot_`); a slot left empty by one
+    /// destroyed is listed in `freeObjectSlots_` for the next. A destroyed object's slot is the one line of the table
+    /// that its going reads, where a look-up by its address would read its bucket and its neighbours' entries.
+    std::vector<std::unique_ptr<SceneObject>> objects_;
+    std::vector<uint32_t> freeObjectSlots_;  ///< With room for every slot, so that giving one back never allocates.
     List<Ref<SceneObject>> roots_;
     std::vector<std::vector<Component*>> componentsByClass_;
     uint64_t lastSerial_ = 0;
@@ -165,7 +168,7 @@ private:
 
     std::vector<Component*> collected_;  ///< A stack: nested activations use the part above their caller's.
     std::vector<Doom> doomed_;
-    std::vector<const SceneObject*> buriedObjects_;
+    std::vector<uint32_t> buriedSlots_;  ///< The slots of the objects buried since memory was last freed.
     std::vector<SceneObject*> withBuriedComponents_;
     std::vector<std::unique_ptr<Component>> retired_;
     uint64_t shapeVersion_ = 0;
@@ -178,7 +181,6 @@ private:
 
     // What destroyed objects and finished copies gave back, for the next ones: a copy of a template that comes and
     // goes in play, such as a dropped magazine or a damage number, then allocates nothing for them.
-    std::vector<Index::node_type> spareEntries_;  ///< Entries of the index, each without its object.
     std::vector<ComponentList> spareComponentLists_;
     std::vector<ObjectList> spareObjectLists_;
     std::vector<CopiedComponents> spareCopiedLists_;

@@ -104,7 +104,7 @@ void Hierarchy::bury(SceneObject& object)
     object.activeInHierarchy_ = false;
     Origins::forget(object);
     object.expire();
-    buriedObjects_.push_back(&object);
+    buriedSlots_.push_back(object.heldSlot_);
 }
 
 void Hierarchy::bury(Component& component)
@@ -164,6 +164,7 @@ void Hierarchy::destroyEverything()
     destroyScene();
     freeMemory();
     objects_.clear();
+    freeObjectSlots_.clear();
     componentsByClass_.clear();
 }
 
@@ -187,19 +188,19 @@ void Hierarchy::freeMemory()
         object->components_.resize(kept);
         object->componentCallbacks_.resize(kept);
     }
-    for (const SceneObject* object : buriedObjects_) {
-        Index::node_type entry = objects_.extract(object);
-        if (entry.empty()) continue;
-        // Its components go first, in their order, and then the object; the index's entry and the list of components
-        // are kept for the objects to come.
-        ComponentList components = std::move(entry.mapped()->components_);
+    for (const uint32_t slot : buriedSlots_) {
+        std::unique_ptr<SceneObject> held = std::move(objects_[slot]);
+        if (!held) continue;
+        // Its components go first, in their order, and then the object; its slot and its list of components are kept
+        // for the objects to come.
+        ComponentList components = std::move(held->components_);
         components.clear();
-        entry.mapped().reset();
+        held.reset();
         giveBack(spareComponentLists_, std::move(components));
-        if (spareEntries_.size() < spareEntries_.capacity()) spareEntries_.push_back(std::move(entry));
+        freeObjectSlots_.push_back(slot);
     }
     withBuriedComponents_.clear();
-    buriedObjects_.clear();
+    buriedSlots_.clear();
     retired_.clear();
     if (std::exchange(roomDue_, false)) makeRoomForPlay();
 }
