@@ -117,6 +117,10 @@ void Dynamics::accelerate(const Movers& movers, double step)
     // come after, in order.
     const size_t bodies = movers.dynamicBodies.size();
     constraints_.clear();
+    // Room for twice as many as before when the links outgrow it: cleared, the list would otherwise grow to exactly
+    // the new count, a fresh block of the heap at each new high of a fight whose fallen come and go.
+    if (movers.links.size() > constraints_.capacity())
+        constraints_.reserve(std::max(movers.links.size(), 2 * constraints_.capacity()));
     constraints_.resize(movers.links.size());
     forEachItem(bodies + movers.links.size(), [&](int index) {
         if (static_cast<size_t>(index) < bodies) {
