@@ -10,6 +10,12 @@
 #include "movement/ropes/climbRopeSystem.h"
 #include "movement/ropes/climbRopeTriggerSystem.h"
 #include "platform/app/AllocationCounter.h"
+#include "platform/math/Rect.h"
+#include "platform/rendering/Camera.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/internal/TextLayout.h"
+#include "platform/ui/text/Font.h"
+#include "platform/ui/text/TextMesh.h"
 #include "support/PhoneThumbs.h"
 #include "support/PlaySession.h"
 #include "support/testing.h"
@@ -99,6 +105,70 @@ protected:
     }
 };
 
+}
+
+// Walked up to the rope from across the square, the player reads its caption between the grenade counter at the top
+// of the screen and his own head: 3.4 m up, the counter hid the middle of both its lines nearly all the way.
+TEST_P(ClimbingStation, TheRopesCaptionReadsClearOfTheGrenadeCounterOnTheWayToTheRope)
+{
+    const Ref<RectTransform> counter = findObject("Player HUD/Grenades")->getComponent<RectTransform>();
+    ASSERT_TRUE(counter && counter->object()->activeInHierarchy());
+    const auto counterBox = [&] {
+        const std::array<Vec3, 4> corners = counter->worldCorners();
+        Vec2 low = corners[0].xy();
+        Vec2 high = low;
+        for (const Vec3& corner : corners) {
+            low = Vec2(Math::min(low.x, corner.x), Math::min(low.y, corner.y));
+            high = Vec2(Math::max(high.x, corner.x), Math::max(high.y, corner.y));
+        }
+        return Rect::fromMinMax(low, high);
+    };
+    // Points along the middle of each of the caption's lines as drawn on the screen, from whichever side faces the
+    // view; none when it is out of sight.
+    const auto captionPoints = [&] {
+        std::vector<Vec2> points;
+        const Ref<Camera> view = Camera::main();
+        for (const Ref<TextMesh>& text :
+             findObject("Climbing/Rope Caption/Desktop")->getComponentsInChildren<TextMesh>()) {
+            if (!text->isReadableFrom(view->transform()->position())) continue;
+            TextLayout layout;
+            layout.update(text->text(),
+                          {.typeface = &Font::typefaceOf(text->font, text->bold), .fontSize = text->characterSize()});
+            const Ref<Transform> place = text->transform();
+            const Vec3 right = place->right() * Math::abs(place->worldScale().x);
+            const Vec3 up = place->up() * Math::abs(place->worldScale().y);
+            const std::span<const TextLayout::Line> lines = layout.lines();
+            for (int line = 0; line < std::ssize(lines); ++line) {
+                const float rise = ((float(lines.size()) - 1) / 2 - float(line)) * layout.lineAdvance();
+                for (int step = 0; step <= 8; ++step) {
+                    const float along = lines[line].width * (float(step) / 8 - 0.5f);
+                    const Vec3 point = view->worldToScreenPoint(place->position() + right * along + up * rise);
+                    if (point.z <= 0) return std::vector<Vec2>();
+                    points.push_back(point.xy());
+                }
+            }
+        }
+        return points;
+    };
+
+    goTo(station, besideRope - Vec3(5.4f, 0, 0), facingThem);
+    world.run(0.5s);
+    int seen = 0;
+    int covered = 0;
+    ASSERT_TRUE(walkUntil(
+        [&] {
+            const std::vector<Vec2> points = captionPoints();
+            if (!points.empty()) ++seen;
+            const Rect box = counterBox();
+            // Two steps from the rope the view in first person looks up under the caption, as under any sign.
+            const bool comingUp = besideRope.x + 1.6f - position().x > 2;
+            if (comingUp && std::ranges::any_of(points, [&](Vec2 point) { return box.contains(point); })) ++covered;
+            return mode() == "Climb Rope";
+        },
+        6s))
+        << "to the rope";
+    EXPECT_GT(seen, 60) << "the caption was in view for a second at least";
+    EXPECT_EQ(covered, 0) << "of " << seen << " frames with the caption in view";
 }
 
 TEST_P(ClimbingStation, TheRopeIsClimbedAndLetGoOfAtItsFoot)
