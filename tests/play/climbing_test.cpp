@@ -65,6 +65,74 @@ protected:
         TestUser::screenshot(fmt::format("climbing_{}_{}.png", what, GetParam() == View::first ? "first" : "third"));
     }
 
+    /// The HUD's grenade counter at the top of the screen, in pixels.
+    static Rect grenadeCounter()
+    {
+        const std::array<Vec3, 4> corners =
+            findObject("Player HUD/Grenades")->getComponent<RectTransform>()->worldCorners();
+        Vec2 low = corners[0].xy();
+        Vec2 high = low;
+        for (const Vec3& corner : corners) {
+            low = Vec2(Math::min(low.x, corner.x), Math::min(low.y, corner.y));
+            high = Vec2(Math::max(high.x, corner.x), Math::max(high.y, corner.y));
+        }
+        return Rect::fromMinMax(low, high);
+    }
+
+    /// Points along the middle of each line of the caption's desktop text as drawn on the screen, from whichever side
+    /// faces the view; none when it is out of sight.
+    static std::vector<Vec2> captionPoints(std::string_view caption)
+    {
+        std::vector<Vec2> points;
+        const Ref<Camera> view = Camera::main();
+        for (const Ref<TextMesh>& text :
+             findObject(fmt::format("{}/{}/Desktop", station, caption))->getComponentsInChildren<TextMesh>()) {
+            if (!text->isReadableFrom(view->transform()->position())) continue;
+            TextLayout layout;
+            layout.update(text->text(),
+                          {.typeface = &Font::typefaceOf(text->font, text->bold), .fontSize = text->characterSize()});
+            const Ref<Transform> place = text->transform();
+            const Vec3 right = place->right() * Math::abs(place->worldScale().x);
+            const Vec3 up = place->up() * Math::abs(place->worldScale().y);
+            const std::span<const TextLayout::Line> lines = layout.lines();
+            for (int line = 0; line < std::ssize(lines); ++line) {
+                const float rise = ((float(lines.size()) - 1) / 2 - float(line)) * layout.lineAdvance();
+                for (int step = 0; step <= 8; ++step) {
+                    const float along = lines[line].width * (float(step) / 8 - 0.5f);
+                    const Vec3 point = view->worldToScreenPoint(place->position() + right * along + up * rise);
+                    if (point.z <= 0) return {};
+                    const Vec2 onScreen = point.xy();
+                    if (onScreen.x >= 0 && onScreen.y >= 0 && onScreen.x < float(Screen::width()) &&
+                        onScreen.y < float(Screen::height()))
+                        points.push_back(onScreen);
+                }
+            }
+        }
+        return points;
+    }
+
+    /// Walks forward until the condition holds, and says how many frames on the way showed the caption, and in how
+    /// many of those a word of it lay under the grenade counter while `counted` held.
+    std::pair<int, int> captionOnTheWay(
+        std::string_view caption, const std::function<bool()>& until,
+        const std::function<bool()>& counted = [] { return true; })
+    {
+        int seen = 0;
+        int covered = 0;
+        const bool reached = walkUntil(
+            [&] {
+                const std::vector<Vec2> points = captionPoints(caption);
+                if (!points.empty()) ++seen;
+                const Rect counter = grenadeCounter();
+                if (counted() && std::ranges::any_of(points, [&](Vec2 point) { return counter.contains(point); }))
+                    ++covered;
+                return until();
+            },
+            6s);
+        EXPECT_TRUE(reached) << "the walk by " << caption;
+        return {seen, covered};
+    }
+
     /// Takes hold of the rope or pole beside that place, climbs, hangs, and comes down to its foot.
     void climbAndComeDown(Vec3 place, std::string_view name)
     {
@@ -108,67 +176,34 @@ protected:
 }
 
 // Walked up to the rope from across the square, the player reads its caption between the grenade counter at the top
-// of the screen and his own head: 3.4 m up, the counter hid the middle of both its lines nearly all the way.
+// of the screen and his own head: 3.4 m up, the counter hid the middle of both its lines nearly all the way. Two
+// steps from the rope, the view in first person looks up under the caption, as under any sign.
 TEST_P(ClimbingStation, TheRopesCaptionReadsClearOfTheGrenadeCounterOnTheWayToTheRope)
 {
-    const Ref<RectTransform> counter = findObject("Player HUD/Grenades")->getComponent<RectTransform>();
-    ASSERT_TRUE(counter && counter->object()->activeInHierarchy());
-    const auto counterBox = [&] {
-        const std::array<Vec3, 4> corners = counter->worldCorners();
-        Vec2 low = corners[0].xy();
-        Vec2 high = low;
-        for (const Vec3& corner : corners) {
-            low = Vec2(Math::min(low.x, corner.x), Math::min(low.y, corner.y));
-            high = Vec2(Math::max(high.x, corner.x), Math::max(high.y, corner.y));
-        }
-        return Rect::fromMinMax(low, high);
-    };
-    // Points along the middle of each of the caption's lines as drawn on the screen, from whichever side faces the
-    // view; none when it is out of sight.
-    const auto captionPoints = [&] {
-        std::vector<Vec2> points;
-        const Ref<Camera> view = Camera::main();
-        for (const Ref<TextMesh>& text :
-             findObject("Climbing/Rope Caption/Desktop")->getComponentsInChildren<TextMesh>()) {
-            if (!text->isReadableFrom(view->transform()->position())) continue;
-            TextLayout layout;
-            layout.update(text->text(),
-                          {.typeface = &Font::typefaceOf(text->font, text->bold), .fontSize = text->characterSize()});
-            const Ref<Transform> place = text->transform();
-            const Vec3 right = place->right() * Math::abs(place->worldScale().x);
-            const Vec3 up = place->up() * Math::abs(place->worldScale().y);
-            const std::span<const TextLayout::Line> lines = layout.lines();
-            for (int line = 0; line < std::ssize(lines); ++line) {
-                const float rise = ((float(lines.size()) - 1) / 2 - float(line)) * layout.lineAdvance();
-                for (int step = 0; step <= 8; ++step) {
-                    const float along = lines[line].width * (float(step) / 8 - 0.5f);
-                    const Vec3 point = view->worldToScreenPoint(place->position() + right * along + up * rise);
-                    if (point.z <= 0) return std::vector<Vec2>();
-                    points.push_back(point.xy());
-                }
-            }
-        }
-        return points;
-    };
-
     goTo(station, besideRope - Vec3(5.4f, 0, 0), facingThem);
     world.run(0.5s);
-    int seen = 0;
-    int covered = 0;
-    ASSERT_TRUE(walkUntil(
-        [&] {
-            const std::vector<Vec2> points = captionPoints();
-            if (!points.empty()) ++seen;
-            const Rect box = counterBox();
-            // Two steps from the rope the view in first person looks up under the caption, as under any sign.
-            const bool comingUp = besideRope.x + 1.6f - position().x > 2;
-            if (comingUp && std::ranges::any_of(points, [&](Vec2 point) { return box.contains(point); })) ++covered;
-            return mode() == "Climb Rope";
-        },
-        6s))
-        << "to the rope";
+    const auto [seen, covered] = captionOnTheWay(
+        "Rope Caption", [&] { return mode() == "Climb Rope"; }, [&] { return besideRope.x + 1.6f - position().x > 2; });
     EXPECT_GT(seen, 60) << "the caption was in view for a second at least";
     EXPECT_EQ(covered, 0) << "of " << seen << " frames with the caption in view";
+}
+
+// The ladder's caption reads from the square, clear of the grenade counter, for a while of the walk up to the tower,
+// and is gone from the view on the tower's top. 5.4 m up, it was above the view in first person all the way to the
+// ladder, and stood 1.4 m over the deck at its south edge, between the view and the player, its words filling the lower
+// half of the screen from the ladder's head to the zipline's mast.
+TEST_P(ClimbingStation, TheLaddersCaptionReadsFromTheSquareAndKeepsOutOfTheViewOnTheTowersTop)
+{
+    goTo(station, atLadderFoot - Vec3(0, 0, 5), 0);
+    world.run(0.5s);
+    const auto [seen, covered] = captionOnTheWay("Ladder Caption", [&] { return position().z > atLadderFoot.z; });
+    EXPECT_GT(seen - covered, 60) << "frames with the caption in view and clear of the counter, of " << seen;
+
+    goTo(station, {-19, deckHeight, 0}, 10);
+    world.run(0.5s);
+    const auto [seenOnTop, coveredOnTop] =
+        captionOnTheWay("Ladder Caption", [&] { return position().z > underMast.z - 0.4f; });
+    EXPECT_EQ(seenOnTop, 0) << "frames on the way to the mast with the ladder's caption in view";
 }
 
 TEST_P(ClimbingStation, TheRopeIsClimbedAndLetGoOfAtItsFoot)
