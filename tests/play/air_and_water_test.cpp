@@ -10,6 +10,7 @@
 #include "movement/modes/slideSystem.h"
 #include "movement/modes/swimSystem.h"
 #include "platform/app/AllocationCounter.h"
+#include "platform/ui/text/TextMesh.h"
 #include "support/PhoneThumbs.h"
 #include "support/PlaySession.h"
 #include "support/testing.h"
@@ -397,6 +398,58 @@ TEST_P(AirAndWaterStation, TheGamepadSwimsThrustsAndGlides)
     user.moveLeftStick({0, 0});
     user.press(GamepadButton::RightBumper);
     EXPECT_TRUE(world.runUntil([&] { return glider->paragliderModeActive; }, 1s));
+}
+
+// The pool's and the tower's signs, read on a gamepad, name the face button that dives and sinks, and pressing that
+// button does it: they named a "crouch button", which no gamepad has.
+TEST_P(AirAndWaterStation, TheSignsNameTheGamepadButtonThatDivesAndSinks)
+{
+    user.plugInGamepad();
+    world.run(0.6s);
+    user.press(GamepadButton::A);
+    world.run(0.2s);
+    // The face button that the sign names for that word, as "B: dive".
+    const auto buttonFor = [](std::string_view sign, std::string_view what) -> std::optional<GamepadButton> {
+        const Ref<SceneObject> text = findObject(fmt::format("{}/Instructions/Gamepad Front Text", sign));
+        EXPECT_TRUE(text && text->activeInHierarchy()) << sign << "'s sign shows its gamepad's words";
+        if (!text) return std::nullopt;
+        const std::string words = text->getComponent<TextMesh>()->text();
+        const size_t at = words.find(fmt::format(": {}", what));
+        EXPECT_NE(at, std::string::npos) << words;
+        if (at == std::string::npos) return std::nullopt;
+        const size_t start = words.find_last_of(",.\n", at);
+        const std::string name = words.substr(start == std::string::npos ? 0 : start + 1, at - start - 1);
+        const std::string button(Strings::trim(name));
+        for (const auto& [face, named] : {std::pair{GamepadButton::A, "A"}, std::pair{GamepadButton::B, "B"},
+                                          std::pair{GamepadButton::X, "X"}, std::pair{GamepadButton::Y, "Y"}})
+            if (button == named) return face;
+        ADD_FAILURE() << "\"" << button << "\" is no face button; the sign reads: " << words;
+        return std::nullopt;
+    };
+
+    goTo(pool, {-2.4f, 0, -19}, 0);
+    world.run(0.5s);
+    TestUser::screenshot(fmt::format("pool_sign_gamepad_{}.png", GetParam() == View::first ? "first" : "third"));
+    goTo(pool, {0, surfaceHeight - 1.2f, 2}, 0);
+    ASSERT_TRUE(world.runUntil([&] { return player->isSwimModeActive(); }, 2s));
+    const std::optional<GamepadButton> dive = buttonFor(pool, "dive");
+    ASSERT_TRUE(dive);
+    user.buttonDown(*dive);
+    EXPECT_TRUE(world.runUntil([&] { return swim->currentlyDiving && height() < 0.5f; }, 4s)) << "dived";
+    user.buttonUp(*dive);
+
+    // Flying, the air holds him where he stops climbing, and only the button brings him down.
+    goTo(tower, flyPad, 0);
+    ASSERT_TRUE(world.runUntil([&] { return fly->flyModeActive; }, 1s));
+    user.buttonDown(GamepadButton::A);
+    ASSERT_TRUE(world.runUntil([&] { return height() > 4; }, 6s)) << "A climbs";
+    user.buttonUp(GamepadButton::A);
+    world.run(3s);
+    const std::optional<GamepadButton> down = buttonFor(tower, "down");
+    ASSERT_TRUE(down);
+    user.buttonDown(*down);
+    EXPECT_TRUE(world.runUntil([&] { return player->checkIfPlayerOnGroundWithRaycast(); }, 6s)) << "sank to the ground";
+    user.buttonUp(*down);
 }
 
 TEST_P(AirAndWaterStation, ASteadyFrameOfEachAllocatesNothing)
