@@ -110,6 +110,43 @@ TEST(FireWeaponsBrain, AWalkStopsTheCombatStepWhoeverStartedIt)
     }
 }
 
+TEST(FireWeaponsBrain, AWalkEndsOnceItsPointIsReachedOrItsTimeIsUp)
+{
+    struct Case {
+        const char* what;
+        float pathLeft;
+        float secondsWalked;
+        bool walking;
+    };
+    for (const Case each : {Case{"5 m left, 1 s into 5", 5, 1, true}, Case{"0.4 m left", 0.4f, 1, false},
+                            Case{"5 m left, its 5 s over", 5, 6, false}}) {
+        SCOPED_TRACE(each.what);
+        TestWorld world;
+        const auto fight = world.add<findObjectivesSystem>("Fight");
+        const auto legs = world.add<AINavMesh>("Legs");
+        fight->AINavMeshManager = legs;
+        const auto brain = gunBrain(world, {true});
+        brain->mainFindObjectivesSystem = fight;
+        brain->mainAINavmeshManager = legs;
+        world.run(1s);
+
+        brain->weaponsSystemActive = true;
+        brain->checkIfAICarryingWeapon = true;
+        brain->activateRandomWalkIfWaitToActivateAttackActive = true;
+        brain->randomWalkDuration = {5, 5};
+        brain->randomWalkRadius = {3, 3};
+        brain->setWaitToActivateAttackActiveState(true);
+        ASSERT_TRUE(brain->walkActive);
+
+        const Vec3 at = legs->AITransform->position();
+        legs->setFollowingTargetState(true);
+        legs->pathCorners = {at, at + Vec3{0, 0, each.pathLeft}};
+        brain->lastTimeWalkActive = Time::now() - each.secondsWalked;
+        brain->updateAI();
+        EXPECT_EQ(brain->walkActive, each.walking);
+    }
+}
+
 TEST(CloseCombatBrain, GivesUpWithoutAttackingWhenNoComboIsOfTheCurrentSet)
 {
     TestWorld world;

@@ -52,7 +52,8 @@ void AICloseCombatSystemBrain::updateAI()
 {
     if (!closeCombatSystemActive) return;
     AIPaused = mainFindObjectivesSystem->AIPaused;
-    CombatRoutines::checkEndOfWalk(*this, mainFindObjectivesSystem->AINavMeshManager->getRemainingDistanceToTarget());
+    CombatRoutines::checkEndOfWalk(
+        *this, [&] { return mainFindObjectivesSystem->AINavMeshManager->getRemainingDistanceToTarget(); });
     if (jumpToTargetOnRangeDistance) checkJumpState();
 }
 

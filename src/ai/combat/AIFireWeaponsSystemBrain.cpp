@@ -52,7 +52,7 @@ void AIFireWeaponsSystemBrain::updateAI()
         checkIfAICarryingWeapon = true;
     }
 
-    CombatRoutines::checkEndOfWalk(*this, mainAINavmeshManager->getRemainingDistanceToTarget());
+    CombatRoutines::checkEndOfWalk(*this, [&] { return mainAINavmeshManager->getRemainingDistanceToTarget(); });
 
     if (searchingWeapon) {
         Ref<weaponPickup> pickup;

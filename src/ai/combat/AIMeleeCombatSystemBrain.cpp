@@ -86,7 +86,7 @@ void AIMeleeCombatSystemBrain::updateAI()
     if (!weaponInfoStored) storeWeaponInfo();
 
     // Measured by the brain, whose navigation leads the walk.
-    CombatRoutines::checkEndOfWalk(*this, mainFindObjectivesSystem->getRemainingDistanceToTarget());
+    CombatRoutines::checkEndOfWalk(*this, [&] { return mainFindObjectivesSystem->getRemainingDistanceToTarget(); });
 
     if (searchingWeapon) checkWeaponSearchProgress();
     if (checkCurrentTargetState) watchCurrentTarget();

@@ -35,7 +35,7 @@ void AIPowersSystemBrain::updateAI()
     AIPaused = mainFindObjectivesSystem->AIPaused;
     if (AIPaused) return;
 
-    CombatRoutines::checkEndOfWalk(*this, mainAINavmeshManager->getRemainingDistanceToTarget());
+    CombatRoutines::checkEndOfWalk(*this, [&] { return mainAINavmeshManager->getRemainingDistanceToTarget(); });
     if (jumpToTargetOnRangeDistance) checkJumpState();
 }
 

@@ -63,11 +63,12 @@ template <class Brain> bool checkWalkState(Brain& brain)
     return brain.walkActive;
 }
 
-/// Every frame: the walk ends after its duration or once its point is reached.
-template <class Brain> void checkEndOfWalk(Brain& brain, float remainingDistance)
+/// Every frame: the walk ends after its duration or once its point is reached. The path's remaining length is
+/// measured only while a walk is on and its time has not run out, as nothing else reads it here.
+template <class Brain, class Measure> void checkEndOfWalk(Brain& brain, Measure&& remainingDistance)
 {
     if (!brain.walkActive) return;
-    if (Time::now() > brain.lastTimeWalkActive + brain.currentWalkDuration || remainingDistance < 0.5f)
+    if (Time::now() > brain.lastTimeWalkActive + brain.currentWalkDuration || remainingDistance() < 0.5f)
         resetRandomWalk(brain);
 }
 
