@@ -2,6 +2,7 @@
 
 #include "character/controller/playerController.h"
 #include "character/ik/limbGoals.h"
+#include "platform/base/Prefetch.h"
 
 namespace Torvane {
 
@@ -10,6 +11,11 @@ namespace {
 constexpr int legCount = 2;
 constexpr float minIKValue = 0.001f;  ///< Below this weight a foot is left to the animation.
 constexpr float levelTolerance = 0.02f;  ///< Metres between the ground under two feet that still stand level.
+
+void askFor(const Ref<Transform>& bone)
+{
+    prefetchObject(bone.get());
+}
 
 }
 
@@ -60,6 +66,14 @@ void IKFootSystem::updateOnAnimatorIKState()
 
     float newHipsOffset = 0;
     if (playerControllerManager->playerOnGround) {
+        // Both legs' records and bones lie apart: asked for together, they come at once rather than as each
+        // probe reaches them.
+        for (int index = 0; index < legCount; ++index) {
+            const legInfo& leg = *legInfoList[index];
+            askFor(leg.lowerLeg);
+            askFor(leg.foot);
+            askFor(leg.toes);
+        }
         for (int index = 0; index < legCount; ++index)
             newHipsOffset = Math::max(newHipsOffset, probeGround(*legInfoList[index]));
     }

@@ -4,6 +4,8 @@
 #include "platform/animation/StateBehaviour.h"
 #include "platform/animation/internal/AnimationSystem.h"
 #include "platform/animation/internal/animator/AnimatorRuntime.h"
+#include "platform/animation/internal/humanoid/HumanRig.h"
+#include "platform/animation/internal/humanoid/InverseKinematics.h"
 
 namespace Torvane {
 
@@ -89,6 +91,11 @@ void Animator::runPass(float deltaTime)
     const std::shared_ptr<AnimatorRuntime> running = runtime_;
     const bool wasEnabled = enabled();
     const auto goesOn = [&] { return isAlive() && runtime_ == running && enabled() == wasEnabled; };
+
+    // What the inverse kinematics reads first, the rig's bones and the goals, lies apart from what the pose reads:
+    // asked for now, it comes while the pose is mixed and written.
+    if (rig_) rig_->prefetchBones();
+    prefetchObject(ikRequests_.get());
 
     running->advanceStates(deltaTime * speed_);
     recordRootMotion(*running, deltaTime);

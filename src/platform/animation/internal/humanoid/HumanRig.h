@@ -2,6 +2,7 @@
 #include "platform/animation/HumanBone.h"
 #include "platform/animation/internal/pose/RigidPose.h"
 #include "platform/animation/internal/pose/Skeleton.h"
+#include "platform/base/Prefetch.h"
 
 namespace Torvane::Animation {
 
@@ -47,6 +48,8 @@ public:
     Ref<Transform> bone(HumanBone bone) const { return bones_[static_cast<size_t>(bone)]; }
     bool isHuman() const { return bone(HumanBone::hips) && bone(HumanBone::head); }
     bool has(const Limb& limb) const { return bone(limb.upper) && bone(limb.lower) && bone(limb.end); }
+    /// Asks for the lines of the bones' handles, to be read soon.
+    void prefetchBones() const { prefetchLines(bones_.data(), sizeof(bones_)); }
 
     /// Where a hand or foot is in the world, as a goal.
     RigidPose goalPose(LimbGoal goal) const;
