@@ -1,12 +1,18 @@
 #include "character/controller/playerController.h"
 #include "character/ik/IKSystem.h"
 #include "character/ik/limbGoals.h"
+#include "platform/base/Prefetch.h"
 #include "weapons/firearms/manager/playerWeaponsManager.h"
 #include "weapons/firearms/presentation/IKWeaponInfo.h"
 
 namespace Torvane {
 
 namespace {
+
+void askFor(const Ref<Transform>& transform)
+{
+    prefetchObject(transform.get());
+}
 
 constexpr int bothHands = 2;
 
@@ -57,6 +63,10 @@ void IKSystem::updateWeaponWeights()
         }
     } else if (IKWeaponsSettings) {
         for (const WeaponHand& hand : IKWeaponsSettings->handsInfo) {
+            // The grip and the elbow's hint lie in the weapon, apart from the bones: asked for now, they come while
+            // the pass's other steps run, before the goals read their world poses.
+            askFor(hand->transformFollowByHand);
+            askFor(hand->elbowInfo.position);
             currentIKWeaponsPosition = hand;
             if (stepWeaponHand(*hand, true) && disableWeapons) ++handsDisabled;
         }
