@@ -185,5 +185,47 @@ TEST_F(PhysicsBodies, InterpolationIsSmoothAtAnyFrameRateAndKeepsWhatGameplayWri
     }
 }
 
+TEST_F(PhysicsBodies, InterpolationFollowsItsSettingAndTheBodyAsItIsSwitchedOffAndOn)
+{
+    world.setFrameRate(144);
+    const auto still = floatingBall({0, 0, 20});
+    const auto body = floatingBall(Vec3::zero);
+    const Ref<Transform> place = body->transform();
+    // The shortest and longest moves of the transform from one frame to the next, at 6 m/s.
+    const auto moves = [&] {
+        body->setVelocity(Vec3::forward * 6);
+        world.run(0.1s);
+        std::pair<float, float> range{1e9f, 0};
+        for (int frame = 0; frame < 12; ++frame) {
+            const float before = place->position().z;
+            world.step();
+            const float move = place->position().z - before;
+            range = {std::min(range.first, move), std::max(range.second, move)};
+        }
+        return range;
+    };
+    const auto expectSmooth = [&](const char* when) {
+        const auto [least, most] = moves();
+        EXPECT_NEAR(least, 6.0f / 144, 1e-3f) << when;
+        EXPECT_NEAR(most, 6.0f / 144, 1e-3f) << when;
+    };
+
+    EXPECT_EQ(moves().first, 0) << "without interpolation, frames without a step show no move";
+    body->setInterpolation(RigidbodyInterpolation::interpolate);
+    expectSmooth("switched on");
+    body->setInterpolation(RigidbodyInterpolation::none);
+    EXPECT_EQ(moves().first, 0) << "switched off";
+    body->setInterpolation(RigidbodyInterpolation::interpolate);
+    expectSmooth("switched on again");
+
+    body->setEnabled(false);
+    world.step();
+    body->setEnabled(true);
+    expectSmooth("the body switched off and on");
+    still->setInterpolation(RigidbodyInterpolation::interpolate);
+    destroyNow(still->object());
+    expectSmooth("another body gone");
+}
+
 }
 }

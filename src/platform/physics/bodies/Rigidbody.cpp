@@ -86,6 +86,7 @@ void Rigidbody::setFreezeRotation(bool freeze)
 void Rigidbody::setInterpolation(RigidbodyInterpolation interpolation)
 {
     interpolation_ = interpolation;
+    if (enlisted_) PhysicsWorld::current().reviewSmoothedBodies();
     enlistIfNeeded();
 }
 
@@ -192,6 +193,7 @@ void Rigidbody::wakeUp()
 
 void Rigidbody::afterFieldWritten()
 {
+    if (enlisted_) PhysicsWorld::current().reviewSmoothedBodies();
     if (!isKinematic_) noteJointsMayMove(*this);
     applyKinematic();
     enlistIfNeeded();

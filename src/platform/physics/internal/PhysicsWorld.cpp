@@ -38,6 +38,20 @@ PhysicsWorld::PhysicsWorld()
     for (const auto& [layer, as] : Project::get().queriedAs) broadphase_.setQueriedAs(layer, as);
 }
 
+bool PhysicsWorld::isSmoothed(const Rigidbody& body)
+{
+    return body.smoother_ || body.interpolation_ != RigidbodyInterpolation::none;
+}
+
+void PhysicsWorld::add(Rigidbody& body)
+{
+    bodies_.push_back(&body);
+    settler_.makeRoom(bodies_.capacity());
+    smoothedBodies_.reserve(bodies_.capacity());
+    // Last in both lists, so that they keep one order.
+    if (isSmoothed(body)) smoothedBodies_.push_back(&body);
+}
+
 void PhysicsWorld::setGravity(Vec3 gravity)
 {
     if (gravity == this->gravity()) return;
@@ -85,7 +99,17 @@ void PhysicsWorld::prefetchCaughtUp(const Collider* collider)
 
 void PhysicsWorld::beginFrame()
 {
-    for (Rigidbody* body : bodies_) {
+    // A body that is not smoothed has nothing to do here; one whose interpolation changed is found again. A body leaves
+    // `bodies_` only through `remove`, which takes it out of both, as the step keeps every smoothed body.
+    if (std::exchange(smoothedBodiesStale_, false)) {
+        smoothedBodies_.clear();
+        for (Rigidbody* body : bodies_) {
+            if (isSmoothed(*body)) smoothedBodies_.push_back(body);
+        }
+    }
+
+    size_t kept = 0;
+    for (Rigidbody* body : smoothedBodies_) {
         if (body->smoother_) body->smoother_->restore();
 
         if (body->interpolation_ == RigidbodyInterpolation::none) {
@@ -93,19 +117,21 @@ void PhysicsWorld::beginFrame()
         } else if (!body->smoother_) {
             body->smoother_.emplace(body->transform());
         }
+        if (body->smoother_) smoothedBodies_[kept++] = body;
     }
+    smoothedBodies_.resize(kept);
 }
 
 void PhysicsWorld::beforePhysicsStep()
 {
-    for (Rigidbody* body : bodies_) {
+    for (Rigidbody* body : smoothedBodies_) {
         if (body->smoother_) body->smoother_->beginStep();
     }
 }
 
 void PhysicsWorld::beforeUpdate()
 {
-    for (Rigidbody* body : bodies_) {
+    for (Rigidbody* body : smoothedBodies_) {
         if (!body->smoother_) continue;
         const float longestMove = body->velocity().length() * Time::physicsStep() + teleportDistance;
         body->smoother_->show(Time::physicsStepFraction(), longestMove);
@@ -153,12 +179,14 @@ void PhysicsWorld::gatherBodies(float step)
     // One walk both lets go of the bodies that no longer need stepping and gathers the rest, in their order: what the
     // gathering does to a body touches no other body's need of stepping.
     size_t kept = 0;
+    size_t smoothed = 0;
     for (size_t index = 0, count = bodies_.size(); index < count; ++index) {
         if (index + bodiesAhead < count) prefetchObject(bodies_[index + bodiesAhead]);
         Rigidbody* body = bodies_[index];
         body->enlisted_ = body->needsStepping();
         if (!body->enlisted_) continue;
         bodies_[kept++] = body;
+        smoothed += isSmoothed(*body);
 
         Simulation::Body& simulated = body->body();
         // No pair is made of two bodies that a joint keeps apart, so one that a joint let go of seeks its pairs.
@@ -175,6 +203,9 @@ void PhysicsWorld::gatherBodies(float step)
         }
     }
     bodies_.resize(kept);
+    // Every smoothed body is listed, and the list holds no others once a frame has begun, unless an interpolation
+    // changed unseen: then the next frame finds them again.
+    if (smoothed != smoothedBodies_.size()) smoothedBodiesStale_ = true;
     settler_.settle();
 }
 

@@ -24,14 +24,16 @@ public:
     Vec3 gravity() const { return toVec3(dynamics_.gravity); }
     void setGravity(Vec3 gravity);
 
-    void add(Rigidbody& body)
-    {
-        bodies_.push_back(&body);
-        settler_.makeRoom(bodies_.capacity());
-    }
+    void add(Rigidbody& body);
     void add(Joint& joint) { joints_.add(joint); }
+    /// A stepped body's interpolation may have changed: the next frame looks at every body again for those to smooth.
+    void reviewSmoothedBodies() { smoothedBodiesStale_ = true; }
     void add(WheelCollider& wheel) { wheels_.push_back(&wheel); }
-    void remove(Rigidbody& body) { std::erase(bodies_, &body); }
+    void remove(Rigidbody& body)
+    {
+        std::erase(bodies_, &body);
+        std::erase(smoothedBodies_, &body);
+    }
     void remove(Joint& joint) { joints_.remove(joint); }
     void remove(WheelCollider& wheel) { std::erase(wheels_, &wheel); }
 
@@ -71,6 +73,8 @@ private:
         const Transform* transform = nullptr;  ///< Its own, which its write reads and writes.
     };
 
+    /// Whether a body smooths the pose that it shows, or is to from the next frame on.
+    static bool isSmoothed(const Rigidbody& body);
     void forgetAttachments();
     void gatherBodies(float step);
     void gatherJoints();
@@ -86,6 +90,10 @@ private:
     BodySettler settler_;
 
     std::vector<Rigidbody*> bodies_;  ///< Only those that need stepping.
+    /// Those of `bodies_` that show their pose smoothed, or are about to, in the same order: the walks of the frame
+    /// that smooth poses read no others, such as the thousand bones of the fallen, which have nothing to smooth.
+    std::vector<Rigidbody*> smoothedBodies_;
+    bool smoothedBodiesStale_ = false;  ///< Whether `smoothedBodies_` is to be found again among `bodies_`.
     JointRoster joints_;
     /// The scene load after whose first step the broadphase last made room for play.
     int loadWithRoomMade_ = 0;
