@@ -88,7 +88,9 @@ void Rigidbody::applySettings()
 
 void Rigidbody::readTransform()
 {
-    const Transform& place = *transform();
+    // The steps reach a body's transform directly, as it lives as long as the body: through its handle, each of the
+    // thousand and more bodies of a fight would read its slot in the table of living objects, far from all else.
+    const Transform& place = ownTransform();
     if (place.position().equalsExactly(knownPosition_) && place.rotation().equalsExactly(knownRotation_)) return;
 
     body().setPose(toBullet(place.position(), place.rotation()));
@@ -132,19 +134,20 @@ void Rigidbody::driveToTarget(float step)
 void Rigidbody::writeTransform()
 {
     if (body_->driven) {
-        transform()->setPose(targetPosition_.value_or(knownPosition_), targetRotation_.value_or(knownRotation_));
+        ownTransform().setPose(targetPosition_.value_or(knownPosition_), targetRotation_.value_or(knownRotation_));
         targetPosition_.reset();
         targetRotation_.reset();
     } else {
         const btTransform pose = body_->pose();
-        transform()->setPose(toVec3(pose.getOrigin()), toQuat(pose.getRotation()));
+        ownTransform().setPose(toVec3(pose.getOrigin()), toQuat(pose.getRotation()));
     }
 }
 
 void Rigidbody::rememberTransform()
 {
-    knownPosition_ = transform()->position();
-    knownRotation_ = transform()->rotation();
+    const Transform& place = ownTransform();
+    knownPosition_ = place.position();
+    knownRotation_ = place.rotation();
 }
 
 }

@@ -223,7 +223,7 @@ void PhysicsWorld::writeTransforms()
     movedBodies_.clear();
     for (Rigidbody* body : bodies_) {
         if (!body->body().isMoving()) continue;
-        const Transform& place = *body->transform();
+        const Transform& place = body->ownTransform();
         movedBodies_.push_back({place.depth(), body, &place});
     }
     std::sort(movedBodies_.begin(), movedBodies_.end(),

@@ -92,9 +92,11 @@ void Joint::captureRestPose()
 
 void Joint::placeFrames(Simulation::Link& link) const
 {
-    link.frame = toBullet(transform()->transformPoint(anchor_), transform()->rotation() * localFrame());
+    // Reached directly rather than through their handles, like a stepped body's (`Rigidbody::readTransform`).
+    const Transform& place = ownTransform();
+    link.frame = toBullet(place.transformPoint(anchor_), place.rotation() * localFrame());
     if (connectedBody_) {
-        const Transform& connected = *connectedBody_->transform();
+        const Transform& connected = connectedBody_->ownTransform();
         link.connectedFrame =
             toBullet(connected.transformPoint(connectedAnchor_), connected.rotation() * connectedFrame_);
     } else {
@@ -123,10 +125,10 @@ bool Joint::readyStep()
     // What `placeLink` reads is made here, if it is not yet: a world pose, once fresh, is only read.
     if (!link_) link_ = std::make_unique<Simulation::Link>();
     body->body();
-    transform()->position();
+    ownTransform().position();
     if (connected) {
         connected->body();
-        connected->transform()->position();
+        connected->ownTransform().position();
     }
     return true;
 }
