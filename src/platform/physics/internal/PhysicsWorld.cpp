@@ -179,14 +179,14 @@ void PhysicsWorld::gatherBodies(float step)
     // One walk both lets go of the bodies that no longer need stepping and gathers the rest, in their order: what the
     // gathering does to a body touches no other body's need of stepping.
     size_t kept = 0;
-    size_t smoothed = 0;
+    size_t interpolated = 0;
     for (size_t index = 0, count = bodies_.size(); index < count; ++index) {
         if (index + bodiesAhead < count) prefetchObject(bodies_[index + bodiesAhead]);
         Rigidbody* body = bodies_[index];
         body->enlisted_ = body->needsStepping();
         if (!body->enlisted_) continue;
         bodies_[kept++] = body;
-        smoothed += isSmoothed(*body);
+        interpolated += body->interpolation_ != RigidbodyInterpolation::none;
 
         Simulation::Body& simulated = body->body();
         // No pair is made of two bodies that a joint keeps apart, so one that a joint let go of seeks its pairs.
@@ -203,9 +203,9 @@ void PhysicsWorld::gatherBodies(float step)
         }
     }
     bodies_.resize(kept);
-    // Every smoothed body is listed, and the list holds no others once a frame has begun, unless an interpolation
-    // changed unseen: then the next frame finds them again.
-    if (smoothed != smoothedBodies_.size()) smoothedBodiesStale_ = true;
+    // Once a frame has begun, the list holds every interpolated body and no other, unless an interpolation changed
+    // unseen: then the next frame finds them again. (Only the setting is read, which lies beside the flags read above.)
+    if (interpolated != smoothedBodies_.size()) smoothedBodiesStale_ = true;
     settler_.settle();
 }
 
