@@ -129,4 +129,48 @@ TEST_F(DamageNumbers, RiseTheirLegThenFallItTimesTheDownAmount)
     }
 }
 
+TEST_F(DamageNumbers, TheDeadShowNothingUntilAnAmountLeavesThemAlive)
+{
+    const auto numbers = [&] { return shown()->damageNumberInfoList.size(); };
+    registry->setDamageInfo(id, {.amount = 60, .isDamage = true, .healhtAmount = 0});
+    EXPECT_EQ(numbers(), 1);
+    registry->setDamageInfo(id, {.amount = 5, .isDamage = true, .healhtAmount = 0});
+    registry->setDamageInfo(id, {.amount = 5, .isDamage = false, .healhtAmount = 0});
+    EXPECT_EQ(numbers(), 1);
+    registry->setDamageInfo(id, {.amount = 100, .isDamage = false, .healhtAmount = 100});
+    EXPECT_EQ(numbers(), 2);
+    EXPECT_FALSE(shown()->isDead);
+}
+
+TEST_F(DamageNumbers, ACriticalHitAddsItsWordInBoldFlyingTheOtherWay)
+{
+    display->movementSpeed = 100;
+    display->movementAmount = 40;
+    display->maxRadiusToInstantiate = 0;
+    display->useProjectileDirection = true;
+    registry->setDamageInfo(id, {.amount = 10,
+                                 .isDamage = true,
+                                 .direction = Vec3(1, 0, 0),
+                                 .healhtAmount = 50,
+                                 .criticalDamageProbability = 1});
+    ASSERT_EQ(shown()->damageNumberInfoList.size(), 2);
+    const auto& number = *shown()->damageNumberInfoList[0];
+    const auto& word = *shown()->damageNumberInfoList[1];
+    EXPECT_EQ(number.damageNumberText->text(), "10");
+    EXPECT_EQ(word.damageNumberText->text(), "CRITICAL!");
+    EXPECT_TRUE(word.damageNumberText->bold);
+    EXPECT_EQ(word.damageNumberText->color(), display->damageColor);
+
+    const float numberStart = number.damageNumberRectTransform->anchoredPosition().x;
+    const float wordStart = word.damageNumberRectTransform->anchoredPosition().x;
+    world.step(10);
+    EXPECT_GT(number.damageNumberRectTransform->anchoredPosition().x, numberStart);
+    EXPECT_LT(word.damageNumberRectTransform->anchoredPosition().x, wordStart);
+
+    // Only exactly 1 is critical.
+    registry->setDamageInfo(id,
+                            {.amount = 10, .isDamage = true, .healhtAmount = 50, .criticalDamageProbability = 0.99f});
+    EXPECT_EQ(shown()->damageNumberInfoList.last()->damageNumberText->text(), "10");
+}
+
 }
