@@ -1,0 +1,81 @@
+// The bars that float over targets on a player's screen: their numbers in the registry, and when they show.
+#include "damage/display/healthBarManagementSystem.h"
+#include "damage/display/playerHealthBarManagementSystem.h"
+#include "damage/health/health.h"
+#include "support/testing.h"
+
+namespace Torvane {
+
+namespace {
+
+class HealthBars : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        registry = world.add<healthBarManagementSystem>("Health Bar Manager");
+        const auto player = world.spawn("player/player", {});
+        world.step();
+        display = player->getComponentInChildren<playerHealthBarManagementSystem>();
+        ASSERT_TRUE(display);
+        ASSERT_EQ(healthBarManagementSystem::Instance(), registry);
+    }
+
+    /// A target noticed from the start, so many metres straight ahead of the camera (negative: behind it).
+    Ref<health> ahead(float metres)
+    {
+        const Transform& eye = *display->mainCameraTransform;
+        const Vec3 forward = Vec3(eye.forward().x, 0, eye.forward().z).normalized();
+        return world.spawn<health>("melee/training_dummy", eye.position() + forward * metres - Vec3(0, 1.5f, 0));
+    }
+
+    Shared<healthSliderInfo> barOf(const health& target) const
+    {
+        return display->healthSliderInfoList.find([&](const auto& bar) { return bar->ID == target.currentID; });
+    }
+
+    TestWorld world;
+    Ref<playerHealthBarManagementSystem> display;
+    Ref<healthBarManagementSystem> registry;
+};
+
+}
+
+TEST_F(HealthBars, TakeTheNextNumberInTheOrderOfComingAndNoneWhileTheRegistryIsOff)
+{
+    const int before = registry->currentID;
+    const auto first = ahead(5);
+    const auto second = ahead(6);
+    const auto third = ahead(7);
+    world.step();
+    EXPECT_EQ(first->currentID, before + 1);
+    EXPECT_EQ(second->currentID, before + 2);
+    EXPECT_EQ(third->currentID, before + 3);
+
+    registry->showSlidersActive = false;
+    EXPECT_EQ(registry->addNewTargetSlider({.sliderOwner = first->object()}), -1);
+    EXPECT_EQ(registry->currentID, before + 3);
+}
+
+TEST_F(HealthBars, ByDistanceShowOnlyNearEnoughAndNeverBehindTheCamera)
+{
+    display->checkBarType = playerHealthBarManagementSystem::checkBarTypes::distance;
+    display->distanceToShowSlider = 200;
+    const auto near = ahead(150);
+    const auto far = ahead(250);
+    const auto behind = ahead(-20);
+    world.step(3);
+
+    ASSERT_TRUE(barOf(*near));
+    EXPECT_TRUE(barOf(*near)->iconCurrentlyEnabled);
+    EXPECT_FALSE(barOf(*far)->iconCurrentlyEnabled);
+    EXPECT_FALSE(barOf(*behind)->iconCurrentlyEnabled);
+}
+
+TEST_F(HealthBars, ASecondRegistryStandsDown)
+{
+    const auto second = world.add<healthBarManagementSystem>("Another Health Bar Manager");
+    EXPECT_EQ(healthBarManagementSystem::Instance(), registry);
+    EXPECT_FALSE(second->object()->activeSelf());
+}
+
+}
