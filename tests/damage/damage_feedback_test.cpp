@@ -225,4 +225,53 @@ TEST_F(DamageFeedback, TheArrowToAnAttackerOffScreenTurnsByItsScreenPoint)
     }
 }
 
+// Without indicators, half the health gone darkens the screen towards an opacity of 0.5, under a ceiling of 0.6; a
+// quarter left stops it at 0.6. With them, one attacker keeps one indicator however often he hits, and the player's
+// own hits leave none.
+TEST_F(DamageFeedback, TheWoundDarkensTowardsTheShareLostUnderItsCeilingAndKeepsOneIndicatorAnAttacker)
+{
+    const auto player = world.spawn("player/player", {50, 0, 0});
+    world.step();
+    const auto screen = player->getComponentInChildren<damageScreenSystem>(Inactive::include);
+    ASSERT_TRUE(screen && screen->damageImage);
+    screen->damageScreenEnabled = true;
+    screen->showAllDamageDirections = false;
+    screen->showDamageDirection = true;
+    screen->maxAlphaDamage = 0.6f;
+    screen->fadeToDamageColorSpeed = 3;
+    screen->timeToStartToHeal = 10;
+    const Ref<health> life = screen->healtManager;
+
+    struct Case {
+        float healthLeft;
+        float settlesAt;
+    };
+    for (const Case c : {Case{50, 0.5f}, Case{25, 0.6f}}) {
+        SCOPED_TRACE(c.healthLeft);
+        life->healthAmount = c.healthLeft;
+        screen->damageImage->setAlpha(0);
+        screen->setDamageDirectionWithDamageScreen(nullptr);
+        world.run(3s);
+        EXPECT_NEAR(screen->damageImage->color().a, c.settlesAt, 0.01f);
+    }
+
+    screen->showAllDamageDirections = true;
+    const Ref<SceneObject> first = world.build("name: First");
+    const Ref<SceneObject> second = world.build("name: Second");
+    screen->setDamageDirectionWithoutDamageScreen(first);
+    world.run(1s);
+    screen->setDamageDirectionWithoutDamageScreen(first);
+    EXPECT_EQ(screen->enemiesDamageList.size(), 1);
+    EXPECT_FLOAT_EQ(screen->enemiesDamageList[0]->woundTime, Time::now());
+    screen->setDamageDirectionWithoutDamageScreen(second);
+    EXPECT_EQ(screen->enemiesDamageList.size(), 2);
+
+    const Ref<SceneObject> himself = screen->playerGameObject;
+    ASSERT_TRUE(himself);
+    screen->setDamageDirectionWithoutDamageScreen(himself);
+    world.step(2);
+    EXPECT_EQ(screen->enemiesDamageList.size(), 2);
+    EXPECT_FALSE(screen->enemiesDamageList.any([&](const auto& entry) { return entry->enemy == himself; }));
+}
+
 }
