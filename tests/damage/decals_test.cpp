@@ -2,6 +2,7 @@
 // its own.
 #include "damage/decals/decalManager.h"
 #include "damage/decals/decalTypeInformation.h"
+#include "platform/rendering/Terrain.h"
 #include "support/testing.h"
 
 namespace Torvane {
@@ -93,6 +94,33 @@ TEST_F(ImpactDecals, OnlyAListedSurfaceMakesNoise)
         SCOPED_TRACE(c.index);
         EXPECT_EQ(manager->surfaceUseNoise(c.index), c.noise);
     }
+}
+
+TEST_F(ImpactDecals, OnATerrainTheStrongestLayerAtTheImpactChoosesTheFirstEnabledEntryForIt)
+{
+    // The west half of the ground is of layer 2, the east half of layer 0; only layer 2 has entries, the first of
+    // them switched off.
+    const auto ground = world.add<Terrain>("Ground");
+    ground->weightMap = Texture::create(Picture{2, 1, {0, 0, 255, 0, 255, 0, 0, 0}});
+    ground->layerColors = {Color::red, Color::green, Color::blue};
+    ground->rebuild();
+    const auto entry = [&](bool enabled) {
+        manager->impactListInfo.add(share(decalManager::impactInfo{
+            .name = "Gravel", .decalEnabled = enabled, .checkTerrain = true, .terrainTextureIndex = 2}));
+    };
+    entry(false);
+    entry(true);
+
+    EXPECT_EQ(decalManager::checkIfHasDecalImpact(ground->object()), decalManager::terrainSurface);
+    const auto impactAt = [&](float x) {
+        shot->setPosition({x, 0.5f, 50});
+        shot->setRotation(Quat::lookRotation(Vec3::down, Vec3::forward));
+        return decalManager::setImpactDecal(decalManager::terrainSurface, shot, ground->object(), 2, LayerMask::all(),
+                                            true, false);
+    };
+    EXPECT_TRUE(impactAt(25));
+    EXPECT_FALSE(impactAt(75));
+    EXPECT_EQ(laid(), 0);
 }
 
 }
