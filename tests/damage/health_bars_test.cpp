@@ -1,4 +1,5 @@
 // The bars that float over targets on a player's screen: their numbers in the registry, and when they show.
+#include "ai/navigation/AIHealtSliderInfo.h"
 #include "damage/display/healthBarManagementSystem.h"
 #include "damage/display/playerHealthBarManagementSystem.h"
 #include "damage/health/health.h"
@@ -76,6 +77,64 @@ TEST_F(HealthBars, ASecondRegistryStandsDown)
     const auto second = world.add<healthBarManagementSystem>("Another Health Bar Manager");
     EXPECT_EQ(healthBarManagementSystem::Instance(), registry);
     EXPECT_FALSE(second->object()->activeSelf());
+}
+
+TEST_F(HealthBars, AnEnemyIsNamedAndColouredAsOneUntilHackedAndAnAllyFromTheStart)
+{
+    const auto named = [&](const char* tag) {
+        const auto target = ahead(5);
+        target->object()->setTag(tag);
+        target->settings.enemyName = "Raider";
+        target->settings.allyName = "Scout";
+        return target;
+    };
+    const auto enemy = named("enemy");
+    const auto ally = named("friend");
+    world.step();
+
+    const auto looksOf = [&](const health& target) {
+        const Shared<healthSliderInfo> bar = barOf(target);
+        EXPECT_TRUE(bar && bar->sliderInfo->sliderBackground);
+        return std::pair(bar->Name, bar->sliderInfo->sliderBackground->color());
+    };
+    EXPECT_EQ(looksOf(*enemy), std::pair(std::string("Raider"), Color::red));
+    EXPECT_EQ(looksOf(*ally), std::pair(std::string("Scout"), Color::green));
+    enemy->hacked();
+    EXPECT_EQ(looksOf(*enemy), std::pair(std::string("Scout"), Color::green));
+    EXPECT_EQ(enemy->getCharacterName(), "Scout");
+}
+
+TEST_F(HealthBars, ComingBackGivesANewBarAndTheOldOneGoesAtDeathOnlyIfSoSet)
+{
+    for (const bool removeOnDeath : {true, false}) {
+        SCOPED_TRACE(removeOnDeath);
+        const auto target = ahead(5);
+        target->settings.removeHealthBarSliderOnDeath = removeOnDeath;
+        target->resurrectAfterDelayEnabled = false;
+        world.step();
+        const int firstID = target->currentID;
+
+        target->killByButton();
+        target->resurrect();
+        world.step();
+        EXPECT_NE(target->currentID, firstID);
+        EXPECT_TRUE(barOf(*target));
+        const auto old = display->healthSliderInfoList.find([&](const auto& bar) { return bar->ID == firstID; });
+        EXPECT_EQ(old != nullptr, !removeOnDeath);
+    }
+}
+
+TEST_F(HealthBars, OneSetAsNotVisibleAtTheStartIsRegisteredAndHiddenAtOnce)
+{
+    const auto target = ahead(5);
+    target->setHealthBarAsNotVisibleAtStart = true;
+    target->settings.healthBarSliderActiveOnStart = false;
+    world.step(2);
+    const Shared<healthSliderInfo> bar = barOf(*target);
+    ASSERT_TRUE(bar);
+    EXPECT_TRUE(bar->sliderOwnerLocated);
+    EXPECT_FALSE(bar->sliderCanBeShown);
+    EXPECT_FALSE(bar->iconCurrentlyEnabled);
 }
 
 }
