@@ -153,3 +153,57 @@ TEST(HealthSettings, TheRunTimeSwitchesSetWhatTheySayAndNoMore)
 }
 
 }
+
+namespace Torvane {
+
+// The humanoid spots come from the rig under the object's first child, in a fixed order with fixed multipliers; an
+// animator anywhere else gives none and leaves the list as it was.
+TEST(HumanoidWeakSpots, ComeFromTheRigUnderTheFirstChildOnly)
+{
+    TestWorld world;
+    const auto rig = [&] {
+        return world.build("{model: models/characters/metarig_humanoid.glb, components: {Animator: {avatar: "
+                           "avatars/blender_metarig}}}");
+    };
+
+    const auto owner = world.add<health>("Owner");
+    rig()->transform()->setParent(owner->transform());
+    owner->addWeakSpot(nullptr, "Old", 3, true);
+    owner->setHumanoidWeaKSpots();
+
+    struct Spot {
+        const char* name;
+        float multiplier;
+    };
+    const Spot expected[] = {{"Head", 1},
+                             {"Upper Body", 2},
+                             {"Lower Body", 2},
+                             {"Upper Left Leg", 2},
+                             {"Lower Left Leg", 0.5f},
+                             {"Upper Right Leg", 2},
+                             {"Lower Right Leg", 0.5f},
+                             {"Upper Left Arm", 2},
+                             {"Lower Left Arm", 0.5f},
+                             {"Upper Right Arm", 2},
+                             {"Lower Right Arm", 0.5f}};
+    const auto& spots = owner->advancedSettings.weakSpots;
+    ASSERT_EQ(spots.size(), std::size(expected));
+    for (int index = 0; index < spots.size(); ++index) {
+        SCOPED_TRACE(expected[index].name);
+        EXPECT_EQ(spots[index]->name, expected[index].name);
+        EXPECT_FLOAT_EQ(spots[index]->damageMultiplier, expected[index].multiplier);
+        EXPECT_FALSE(spots[index]->killedWithOneShoot);
+        EXPECT_TRUE(spots[index]->spotTransform);
+    }
+
+    // The rig on the object itself, its first child an empty pivot.
+    const Ref<SceneObject> body = rig();
+    const auto standing = body->addComponent<health>();
+    createObject("Pivot", body->transform())->transform()->setSiblingIndex(0);
+    standing->addWeakSpot(nullptr, "Old", 3, true);
+    standing->setHumanoidWeaKSpots();
+    ASSERT_EQ(standing->advancedSettings.weakSpots.size(), 1);
+    EXPECT_EQ(standing->advancedSettings.weakSpots[0]->name, "Old");
+}
+
+}

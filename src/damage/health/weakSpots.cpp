@@ -158,7 +158,9 @@ void health::setHumanoidWeaKSpots()
         {HumanBone::rightLowerArm, "Lower Right Arm", 0.5f},
     };
 
-    const Ref<Animator> animator = getComponentInChildren<Animator>();
+    // The rig is the model's, which stands under the object's first child.
+    const Ref<Animator> animator =
+        transform()->childCount() > 0 ? transform()->child(0)->getComponentInChildren<Animator>() : nullptr;
     if (!animator || !animator->isHuman()) return;
 
     advancedSettings.weakSpots.clear();
