@@ -571,8 +571,9 @@ void playerAbilitiesUISystem::setDpadIconsInfo()
         anyAssigned = true;
     }
 
-    checkEventsOnAbilitiesAssignedOnDpad(anyAssigned);
+    // Only a filled d-pad tells of it here; an empty one is told by the first check of the current-ability icon.
     if (anyAssigned) {
+        checkEventsOnAbilitiesAssignedOnDpad(true);
         debugPrint("abilities assigned");
         return;
     }

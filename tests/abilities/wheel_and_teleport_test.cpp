@@ -190,6 +190,31 @@ TEST(DisabledAbilitySelector, StillEmptiesItsQuickSlotsOnTheFirstFrameAndLeavesN
     EXPECT_EQ(manager->currentAbilityIndex, -1);
 }
 
+/// Filling the quick slots tells only of a filled d-pad; without the d-pad panel nothing else tells of an empty one.
+TEST(DisabledAbilitySelector, WithoutTheDpadPanelAnEmptyDpadFiresNeitherEvent)
+{
+    TestWorld world;
+    const auto manager = world.add<playerAbilitiesSystem>("Abilities");
+    const auto dash = world.add<abilityInfo>("Dash");
+    dash->Name = "Dash";
+    dash->abilityEnabled = true;
+    manager->abilityInfoList.add(dash);
+    const auto selector = world.add<playerAbilitiesUISystem>("Selector");
+    selector->mainPlayerAbilitiesSystem = manager;
+    selector->abilityListManagerEnabled = false;
+    selector->useDpadPanel = false;
+    selector->dpadIconInfoList.add(makeShared<playerAbilitiesUISystem::dpadIconInfo>());
+    EventCount assigned(selector->eventOnAbilitiesAssignedOnDpad);
+    EventCount notAssigned(selector->eventOnAbilitiesNotAssignedOnDpad);
+
+    world.step(3);
+    EXPECT_TRUE(selector->dpadDirectionsAssigned);
+    EXPECT_EQ(selector->dpadIconInfoList[0]->dpadAbilityIndex, -1);
+    EXPECT_EQ(notAssigned(), 0);
+    EXPECT_EQ(assigned(), 0);
+    EXPECT_FALSE(manager->currentAbilityInfo) << "the current ability is still removed";
+}
+
 }
 }
 
