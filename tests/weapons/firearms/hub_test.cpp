@@ -153,6 +153,21 @@ TEST_F(WeaponsHub, DrawingAndKeepingFollowTheCarryFlagsAndTheController)
     EXPECT_FALSE(hub->weaponsHUD->activeSelf());
 }
 
+// Switched off, the weapons HUD stays hidden, while the hub still notes each show and hide.
+TEST_F(WeaponsHub, AWeaponsHUDSwitchedOffStaysHiddenWhileItsStateFollowsDrawsAndKeeps)
+{
+    hub->weaponsHUDEnabled = false;
+    drawCurrentWeapon();
+    EXPECT_TRUE(hub->weaponsHUDActive);
+    EXPECT_FALSE(hub->weaponsHUD->activeSelf());
+
+    hub->inputDrawWeapon();
+    world.run(0.5s);
+    ASSERT_FALSE(hub->isUsingWeapons());
+    EXPECT_FALSE(hub->weaponsHUDActive);
+    EXPECT_FALSE(hub->weaponsHUD->activeSelf());
+}
+
 TEST_F(WeaponsHub, APutAwayGunLeavesTheBodyOnlyOnceTwoOfItsHandsHaveLetGo)
 {
     IKWeaponSystem& pistol = *weapon("Pistol");
@@ -460,6 +475,51 @@ TEST_F(WeaponsHub, TheAimYawOffsetReachesItsGoalWithinASecond)
         world.run(1.1s);
         EXPECT_FLOAT_EQ(hub->extraRotation, c.expected);
     }
+}
+
+// Unless the hub allows it, a gun aimed in third person keeps the character on the ground until it is lowered or put
+// away.
+TEST_F(WeaponsHub, NoJumpWhileAimedInThirdPersonUnlessTheHubAllowsIt)
+{
+    for (const bool allowed : {false, true}) {
+        SCOPED_TRACE(allowed ? "jumping allowed while aiming" : "no jumping while aiming");
+        hub->canJumpWhileAimingThirdPerson = allowed;
+        drawCurrentWeapon();
+
+        hub->inputStartOrStopAimWeapon(true);
+        ASSERT_TRUE(world.runUntil([&] { return hub->aimingInThirdPerson; }, 1s));
+        EXPECT_EQ(hub->playerManager->canJumpActive, allowed);
+        hub->inputStartOrStopAimWeapon(false);
+        EXPECT_FALSE(hub->aimingInThirdPerson);
+        EXPECT_TRUE(hub->playerManager->canJumpActive);
+
+        hub->inputStartOrStopAimWeapon(true);
+        ASSERT_TRUE(world.runUntil([&] { return hub->aimingInThirdPerson; }, 1s));
+        EXPECT_EQ(hub->playerManager->canJumpActive, allowed);
+        hub->disableCurrentWeapon();
+        EXPECT_FALSE(hub->isUsingWeapons());
+        EXPECT_TRUE(hub->playerManager->canJumpActive);
+        hub->setAimWeaponState(false);
+        world.run(0.5s);
+    }
+}
+
+// After an action, a gun with draw animations comes back only once the weapons input has been held off for 0.6 s.
+TEST_F(WeaponsHub, TheDrawAfterAnActionWaitsSixTenthsOfASecondWithTheInputOff)
+{
+    ASSERT_FALSE(hub->isUsingWeapons());
+    hub->activateWaitOnDrawWeaponWithAnimationOnThirdPerson = true;
+    hub->checkIfDrawSingleOrDualWeapon();
+    EXPECT_FALSE(hub->activateWaitOnDrawWeaponWithAnimationOnThirdPerson);
+    EXPECT_FALSE(hub->generalWeaponsInputActive);
+
+    world.run(0.5s);
+    EXPECT_FALSE(hub->generalWeaponsInputActive);
+    EXPECT_FALSE(hub->isUsingWeapons());
+
+    world.run(0.2s);
+    EXPECT_TRUE(hub->generalWeaponsInputActive);
+    EXPECT_TRUE(world.runUntil([&] { return hub->isPlayerCarringWeapon(); }, 2s));
 }
 
 // Two weapons that share a place on the body: owning one gives the other up, which falls to the ground as a loose copy.
