@@ -192,6 +192,15 @@ TEST_F(PlayWeaponAttachments, TheLaserSightDrawsItsBeamToWhatTheRifleAimsAtWithA
     EXPECT_LT(Vec3::distance(laser->laserDot->transform()->position(), laser->hitPointPosition), 0.05f);
     EXPECT_TRUE(laser->laserDot->activeSelf());
 
+    // Held on one surface, the beam's contact event fires once for it, not every frame.
+    int contacts = 0;
+    laser->sendMessageOnContact = true;
+    laser->contantFunctions.addListener(nullptr, [&contacts] { ++contacts; });
+    laser->lastObjectDetected = nullptr;
+    world.run(1s);
+    ASSERT_TRUE(laser->hittingSurface);
+    EXPECT_EQ(contacts, 1);
+
     // Lowered, the beam rests along the gun and the dot goes once nothing agrees on a surface.
     user.keyUp(KeyCode::Mouse1);
     world.run(1s);
