@@ -52,6 +52,28 @@ protected:
 
 }
 
+// At start-up every attachment's element takes its select sound, so one without a sound plays none; the editor's own
+// sounds replace their elements' clips only when they are set.
+TEST_F(WeaponAttachments, EveryAttachmentTakesItsSelectSoundAndTheEditorsSoundsOnlyWhenSet)
+{
+    const Ref<AudioClip> confirm = Assets::load<AudioClip>("sounds/ui_confirm.wav");
+    const Ref<AudioClip> click = Assets::load<AudioClip>("sounds/ui_click.wav");
+    weaponAttachmentSystem::attachmentInfo& withSound = *place(0).attachmentPlaceInfoList[0];
+    weaponAttachmentSystem::attachmentInfo& silent = *place(0).attachmentPlaceInfoList[2];
+    withSound.selectAttachmentSound = confirm;
+    silent.selectAttachmentSound = nullptr;
+    silent.selectAttachmentAudioElement->clip = click;
+    attachments->removeAttachmentSound = confirm;
+    attachments->startEditWeaponSound = nullptr;
+    attachments->startEditWeaponAudioElement->clip = click;
+
+    attachments->InitializeAudioElements();
+    EXPECT_EQ(withSound.selectAttachmentAudioElement->clip, confirm);
+    EXPECT_EQ(silent.selectAttachmentAudioElement->clip, nullptr);
+    EXPECT_EQ(attachments->removeAttachmentAudioElement->clip, confirm);
+    EXPECT_EQ(attachments->startEditWeaponAudioElement->clip, click);
+}
+
 TEST_F(WeaponAttachments, SelectingLeavesTheChosenAttachmentsChangesLastAndHidesWhatItReplaces)
 {
     // The place with nothing owned is closed at the start; the carry-only lamp is not applied while holstered.

@@ -21,14 +21,21 @@ constexpr float initialStateDelay = 0.4f;
 
 void weaponAttachmentSystem::InitializeAudioElements()
 {
-    auto initialize = [this](const Shared<AudioElement>& element, Ref<AudioClip> clip) {
-        if (clip) element->clip = clip;
+    auto playThroughMainSource = [this](const Shared<AudioElement>& element) {
         if (mainAudioSource) element->audioSource = mainAudioSource;
     };
+    // Each attachment's element plays its own select sound, none when it has none; the editor's three sounds replace
+    // their elements' clips only when they are set.
     for (const Shared<attachmentPlace>& place : attachmentInfoList) {
-        for (const Shared<attachmentInfo>& attachment : place->attachmentPlaceInfoList)
-            initialize(attachment->selectAttachmentAudioElement, attachment->selectAttachmentSound);
+        for (const Shared<attachmentInfo>& attachment : place->attachmentPlaceInfoList) {
+            attachment->selectAttachmentAudioElement->clip = attachment->selectAttachmentSound;
+            playThroughMainSource(attachment->selectAttachmentAudioElement);
+        }
     }
+    auto initialize = [&](const Shared<AudioElement>& element, Ref<AudioClip> clip) {
+        playThroughMainSource(element);
+        if (clip) element->clip = clip;
+    };
     initialize(removeAttachmentAudioElement, removeAttachmentSound);
     initialize(startEditWeaponAudioElement, startEditWeaponSound);
     initialize(stopEditWeaponAudioElement, stopEditWeaponSound);
