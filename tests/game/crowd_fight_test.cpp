@@ -5,6 +5,7 @@
 #include "game/scene/crowdFight.h"
 #include "support/testing.h"
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <set>
@@ -213,6 +214,44 @@ TEST(CrowdFight, OneWhoDiesIsMadeAgainInItsPlaceAndHisBodyLiesForAWhile)
     world.run(std::chrono::duration<float>(crowd->bodyLyingSeconds - 0.5f));
     EXPECT_TRUE(model);
     world.run(1s);
+    EXPECT_FALSE(model);
+}
+
+// The fallen lie still once they have come to rest: nothing in the fight wakes a body that nothing touches, so a
+// lone one's bones fall asleep well before it is cleared away and stay asleep until then.
+TEST(CrowdFight, ALoneBodyFallsAsleepAndNothingWakesItBeforeItIsCleared)
+{
+    TestWorld world;
+    Preferences::setInt("crowd", 2);
+    world.loadScene("Crowd");
+    world.step();
+    const Ref<crowdFight> crowd = findObject("Crowd")->getComponent<crowdFight>();
+
+    const Ref<health> first = findAllInScene<health>()[0];
+    const Ref<SceneObject> model = first->getComponentInChildren<ragdollActivator>()->currentCharacterBody;
+    ASSERT_TRUE(model);
+    first->killByButton();
+    world.step(2);
+    std::vector<Ref<Rigidbody>> bones;
+    for (const Ref<Rigidbody> body : model->getComponentsInChildren<Rigidbody>()) {
+        if (!body->isKinematic()) bones.push_back(body);
+    }
+    ASSERT_GE(bones.size(), 11u);
+    const auto allAsleep = [&] {
+        return std::ranges::all_of(bones, [](const Ref<Rigidbody>& bone) { return bone->isSleeping(); });
+    };
+
+    EXPECT_FALSE(allAsleep());
+    ASSERT_TRUE(world.runUntil(allAsleep, std::chrono::duration<float>(crowd->bodyLyingSeconds - 1.5f)));
+    EXPECT_TRUE(model);
+    bool stayed = true;
+    world.runUntil(
+        [&] {
+            stayed = stayed && (!model || allAsleep());
+            return !model;
+        },
+        std::chrono::duration<float>(crowd->bodyLyingSeconds));
+    EXPECT_TRUE(stayed);
     EXPECT_FALSE(model);
 }
 
