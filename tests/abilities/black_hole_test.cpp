@@ -129,3 +129,24 @@ TEST(BlackHole, AResetPutsBackTheColliderTheTrailAndTheLists)
         test.hole->getComponent<Rigidbody>()->setKinematic(false);
     }
 }
+
+TEST(BlackHole, EachHolePlaysItsImpactOnItsOwnSoundSource)
+{
+    // One power's projectiles share their settings, and with them the impact sound.
+    Hole test;
+    const auto shared = test.hole->currentProjectileInfo;
+    shared->impactSoundEffect = Assets::load<AudioClip>("sounds/shot_pistol.wav");
+    shared->InitializeAudioElements();
+    const auto second = test.makeHole({20, 2, 20});
+    second->currentProjectileInfo = shared;
+    for (const auto& hole : {test.hole, second}) hole->object()->addComponent<AudioSource>();
+
+    for (const auto& hole : {test.hole, second}) {
+        SCOPED_TRACE(hole->transform()->position().x);
+        test.world.build("{name: Wall, components: {BoxCollider: {size: [1, 1, 1]}}}")
+            ->transform()
+            ->setPosition(hole->transform()->position());
+        ASSERT_TRUE(test.world.runUntil([&] { return hole->projectileUsed; }, 1s));
+        EXPECT_EQ(shared->impactAudioElement->audioSource, hole->getComponent<AudioSource>());
+    }
+}
