@@ -93,6 +93,28 @@ TEST(PowerProjectiles, ABladeFliesOnThroughTheDeadWithItsOldVelocity)
     EXPECT_TRUE(blade->transform()->parent()) << "still held by the bone it passed";
 }
 
+TEST(PowerProjectiles, EachBladePlaysItsImpactOnItsOwnSoundSource)
+{
+    // One power's projectiles share their settings, and with them the impact sound.
+    Range range;
+    const auto first = range.shot<nanoBlade>("abilities/powers/nano_blade");
+    const auto shared = first->currentProjectileInfo;
+    shared->impactSoundEffect = Assets::load<AudioClip>("sounds/shot_pistol.wav");
+    shared->InitializeAudioElements();
+    const auto second = range.shot<nanoBlade>("abilities/powers/nano_blade", {0.5f, 1.3f, 3.6f});
+    second->currentProjectileInfo = shared;
+    for (const auto& blade : {first, second}) {
+        if (!blade->getComponent<AudioSource>()) blade->object()->addComponent<AudioSource>();
+    }
+
+    for (const auto& blade : {first, second}) {
+        SCOPED_TRACE(blade->transform()->position().x);
+        blade->checkObjectDetected(range.body());
+        ASSERT_TRUE(blade->projectileUsed);
+        EXPECT_EQ(shared->impactAudioElement->audioSource, blade->getComponent<AudioSource>());
+    }
+}
+
 TEST(PowerProjectiles, AConversionShotTurnsTheCharacterButAWallIsOnlyStruck)
 {
     Range range;
