@@ -127,7 +127,7 @@ TEST(ElementsOnScene, TheSystemTakesTheManagerOnlyWhenItSavesElements)
     EXPECT_EQ(saving->mainElementOnSceneManager, findObject("Manager")->getComponent<elementOnSceneManager>());
 }
 
-TEST(ElementsOnScene, ALoadTakesThePlaceOnlyFromRecordsThatSavedIt)
+TEST(ElementsOnScene, ALoadTakesTheSavedPlaceByTheElementsOwnSwitch)
 {
     TestWorld world;
     const std::string path = world.dataFolder() + "/Elements.txt";
@@ -140,12 +140,13 @@ TEST(ElementsOnScene, ALoadTakesThePlaceOnlyFromRecordsThatSavedIt)
 
     world.restart();
     ElementScene scene(world);
-    // The switches changed since the save: the record's own decide what is taken from it.
+    // The switches changed since the save: the element's own decide, and every record holds its place.
     scene.element("Coin")->savePositionValues = true;
     scene.element("Crate")->savePositionValues = false;
     scene.save->loadGame(0, 1, path, false);
 
-    EXPECT_TRUE(isNear(scene.element("Coin")->newPosition, Vec3::zero));
-    EXPECT_TRUE(isNear(scene.element("Crate")->newPosition, {3, 0, 1}));
+    EXPECT_TRUE(isNear(scene.element("Coin")->newPosition, {5, 0, 5}));
+    EXPECT_TRUE(isNear(findObject("Coin")->transform()->position(), {5, 0, 5}));
+    EXPECT_TRUE(isNear(scene.element("Crate")->newPosition, Vec3::zero));
     EXPECT_TRUE(isNear(findObject("Crate")->transform()->position(), Vec3::zero));
 }

@@ -258,10 +258,10 @@ void saveElementsOnSceneInfo::loadInfoOnMainComponent()
 
         if (!element || !element->saveElementEnabled) continue;
         if (hasSoundPose(*record, scene)) {
-            // The switches saved with the record say whether its place and turn were taken.
-            if (record->savePositionValues)
+            // The element's own switches say whether it takes the place and turn saved with it.
+            if (element->savePositionValues)
                 element->newPosition = Vec3(record->positionX, record->positionY, record->positionZ);
-            if (record->saveRotationValues)
+            if (element->saveRotationValues)
                 element->newRotation = Vec3(record->rotationX, record->rotationY, record->rotationZ);
         }
         element->setElementActiveState(record->elementActiveState);
