@@ -93,25 +93,47 @@ TEST(PowerProjectiles, ABladeFliesOnThroughTheDeadWithItsOldVelocity)
     EXPECT_TRUE(blade->transform()->parent()) << "still held by the bone it passed";
 }
 
-TEST(PowerProjectiles, EachBladePlaysItsImpactOnItsOwnSoundSource)
+namespace {
+
+/// Two projectiles of one power, which share their settings and with them the impact sound, each strike the range's
+/// body in turn: each must play the sound on its own source.
+template <class Projectile> void expectEachImpactOnItsOwnSource(const char* templateName)
 {
-    // One power's projectiles share their settings, and with them the impact sound.
     Range range;
-    const auto first = range.shot<nanoBlade>("abilities/powers/nano_blade");
+    const auto first = range.shot<Projectile>(templateName);
     const auto shared = first->currentProjectileInfo;
     shared->impactSoundEffect = Assets::load<AudioClip>("sounds/shot_pistol.wav");
     shared->InitializeAudioElements();
-    const auto second = range.shot<nanoBlade>("abilities/powers/nano_blade", {0.5f, 1.3f, 3.6f});
+    const auto second = range.shot<Projectile>(templateName, {0.5f, 1.3f, 3.6f});
     second->currentProjectileInfo = shared;
-    for (const auto& blade : {first, second}) {
-        if (!blade->getComponent<AudioSource>()) blade->object()->addComponent<AudioSource>();
+    for (const auto& projectile : {first, second}) {
+        if (!projectile->template getComponent<AudioSource>())
+            projectile->object()->template addComponent<AudioSource>();
     }
 
-    for (const auto& blade : {first, second}) {
-        SCOPED_TRACE(blade->transform()->position().x);
-        blade->checkObjectDetected(range.body());
-        ASSERT_TRUE(blade->projectileUsed);
-        EXPECT_EQ(shared->impactAudioElement->audioSource, blade->getComponent<AudioSource>());
+    for (const auto& projectile : {first, second}) {
+        SCOPED_TRACE(projectile->transform()->position().x);
+        projectile->checkObjectDetected(range.body());
+        ASSERT_TRUE(projectile->projectileUsed);
+        EXPECT_EQ(shared->impactAudioElement->audioSource, projectile->template getComponent<AudioSource>());
+    }
+}
+
+}
+
+TEST(PowerProjectiles, EachProjectilePlaysItsImpactOnItsOwnSoundSource)
+{
+    {
+        SCOPED_TRACE("blade");
+        expectEachImpactOnItsOwnSource<nanoBlade>("abilities/powers/nano_blade");
+    }
+    {
+        SCOPED_TRACE("conversion shot");
+        expectEachImpactOnItsOwnSource<brainwashAIProjectile>("abilities/powers/brainwash_shot");
+    }
+    {
+        SCOPED_TRACE("gravity-removal shot");
+        expectEachImpactOnItsOwnSource<removeGravityFromCharactersProjectile>("abilities/powers/gravity_removal_shot");
     }
 }
 

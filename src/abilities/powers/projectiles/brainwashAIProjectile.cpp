@@ -10,7 +10,11 @@ void brainwashAIProjectile::checkObjectDetected(Ref<Collider> col)
 {
     if (!canActivateEffect(col)) return;
     const auto& info = *currentProjectileInfo;
-    if (info.impactSoundEffect && info.impactAudioElement) AudioPlayer::PlayOneShot(info.impactAudioElement, object());
+    if (info.impactSoundEffect && info.impactAudioElement) {
+        // The settings are shared by the power's projectiles: the sound plays on this one's own source.
+        info.impactAudioElement->audioSource = getComponent<AudioSource>();
+        AudioPlayer::PlayOneShot(info.impactAudioElement, object());
+    }
     projectileUsed = true;
 
     objectToDamage = col->object();

@@ -11,7 +11,11 @@ void removeGravityFromCharactersProjectile::checkObjectDetected(Ref<Collider> co
 {
     if (!canActivateEffect(col)) return;
     const auto& info = *currentProjectileInfo;
-    if (info.impactSoundEffect && info.impactAudioElement) AudioPlayer::PlayOneShot(info.impactAudioElement, object());
+    if (info.impactSoundEffect && info.impactAudioElement) {
+        // The settings are shared by the power's projectiles: the sound plays on this one's own source.
+        info.impactAudioElement->audioSource = getComponent<AudioSource>();
+        AudioPlayer::PlayOneShot(info.impactAudioElement, object());
+    }
     projectileUsed = true;
 
     if (mainAreaEffectOnArea) {
