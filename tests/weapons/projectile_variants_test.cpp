@@ -7,6 +7,8 @@
 #include "weapons/projectiles/projectileSystem.h"
 #include "weapons/projectiles/variants/arrowProjectile.h"
 #include "weapons/projectiles/variants/dissolveProjectile.h"
+#include "weapons/projectiles/variants/laserMine.h"
+#include "weapons/projectiles/variants/plasmaCutterProjectile.h"
 #include "weapons/projectiles/variants/spearProjectile.h"
 
 namespace Torvane {
@@ -50,8 +52,56 @@ protected:
         )",
                                                   position.x, position.y, position.z));
     }
+
+    /// Two projectiles of a kind, which share one record and with it the impact sound, each strike a crate in turn:
+    /// each must play the sound on its own source.
+    template <class Projectile> void expectEachImpactOnItsOwnSource(std::string_view kind)
+    {
+        const auto record = shot();
+        record->impactSoundEffect = Assets::load<AudioClip>("sounds/shot_pistol.wav");
+        record->InitializeAudioElements();
+        for (const float x : {0.0f, 3.0f}) {
+            SCOPED_TRACE(x);
+            const auto box = crate({x, 1, 2});
+            const auto projectile = world.build<Projectile>(fmt::format(R"(
+                name: Shot
+                layer: projectile
+                position: [{}, 1, 1.6]
+                components:
+                  SphereCollider: {{radius: 0.05, isTrigger: true}}
+                  Rigidbody: {{useGravity: false}}
+                  AudioSource: {{}}
+                  {}: {{}}
+            )",
+                                                                        x, kind));
+            projectile->setProjectileInfo(record);
+            world.step();
+            projectile->checkObjectDetected(box->template getComponent<Collider>());
+            EXPECT_EQ(record->impactAudioElement->audioSource, projectile->template getComponent<AudioSource>());
+        }
+    }
 };
 
+}
+
+TEST_F(ProjectileVariants, EachShotPlaysItsImpactOnItsOwnSoundSource)
+{
+    {
+        SCOPED_TRACE("spear");
+        expectEachImpactOnItsOwnSource<spearProjectile>("spearProjectile");
+    }
+    {
+        SCOPED_TRACE("dissolving shot");
+        expectEachImpactOnItsOwnSource<dissolveProjectile>("dissolveProjectile");
+    }
+    {
+        SCOPED_TRACE("laser mine");
+        expectEachImpactOnItsOwnSource<laserMine>("laserMine");
+    }
+    {
+        SCOPED_TRACE("cutting shot");
+        expectEachImpactOnItsOwnSource<plasmaCutterProjectile>("plasmaCutterProjectile");
+    }
 }
 
 TEST_F(ProjectileVariants, AnArrowSticksInWhatItHitsAndBouncesOffAHardSurface)

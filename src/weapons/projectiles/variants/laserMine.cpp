@@ -7,8 +7,11 @@ namespace Torvane {
 void laserMine::checkObjectDetected(Ref<Collider> collider)
 {
     if (!canActivateEffect(collider)) return;
-    if (currentProjectileInfo->impactAudioElement)
+    if (currentProjectileInfo->impactAudioElement) {
+        // The record is shared by the weapon's projectiles: the sound plays on this one's own source.
+        currentProjectileInfo->impactAudioElement->audioSource = getComponent<AudioSource>();
         AudioPlayer::PlayOneShot(currentProjectileInfo->impactAudioElement, object(), 1);
+    }
 
     projectileUsed = true;
     objectToDamage = collider->object();

@@ -40,8 +40,12 @@ void plasmaCutterProjectile::checkObjectDetected(Ref<Collider> collider)
 {
     if (!canActivateEffect(collider)) return;
     objectShattered = false;
-    if (currentProjectileInfo->impactAudioElement && getComponent<AudioSource>())
+    if (const Ref<AudioSource> source = getComponent<AudioSource>();
+        currentProjectileInfo->impactAudioElement && source) {
+        // The record is shared by the weapon's projectiles: the sound plays on this one's own source.
+        currentProjectileInfo->impactAudioElement->audioSource = source;
         AudioPlayer::PlayOneShot(currentProjectileInfo->impactAudioElement, object(), 1);
+    }
 
     objectToDamage = collider->object();
     const Vec3 cutPosition = cutPositionTransform ? cutPositionTransform->position() : transform()->position();

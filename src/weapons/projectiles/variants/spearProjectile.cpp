@@ -10,7 +10,11 @@ void spearProjectile::checkObjectDetected(Ref<Collider> collider)
 {
     if (!canActivateEffect(collider)) return;
     const auto& info = *currentProjectileInfo;
-    if (info.impactAudioElement) AudioPlayer::PlayOneShot(info.impactAudioElement, object(), 1);
+    if (info.impactAudioElement) {
+        // The record is shared by the weapon's projectiles: the sound plays on this one's own source.
+        info.impactAudioElement->audioSource = getComponent<AudioSource>();
+        AudioPlayer::PlayOneShot(info.impactAudioElement, object(), 1);
+    }
 
     projectileUsed = true;
     objectToDamage = collider->object();
