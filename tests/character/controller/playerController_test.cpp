@@ -37,6 +37,14 @@ protected:
         ASSERT_TRUE(world.runUntil([&] { return !body->playerOnGround; }));
     }
 
+    /// One frame of exactly one physics step.
+    void physicsStep()
+    {
+        world.setFrameRate(1 / Time::physicsStep());
+        world.step();
+        world.setFrameRate(60);
+    }
+
     void waitForLanding()
     {
         ASSERT_TRUE(world.runUntil([&] { return body->playerOnGround; }));
@@ -482,6 +490,78 @@ TEST(PlayerControllerBake, SetsACharacterUpToStartWalkingOrToToggleToAWalk)
     EXPECT_FALSE(toggler->sprintEnabled);
     EXPECT_EQ(toggler->walkSpeed, 1);
     EXPECT_EQ(toggler->increaseWalkSpeedValue, 0.5f);
+}
+
+// The main ray starts a unit above the feet and reaches 1.3 down, so it finds ground up to 0.3 below them. The sphere
+// detection's last ray keeps a character that was grounded on the ground down to 1.3 + 0.4 - 1 = 0.7 below them, and
+// then measures the distance from where the ray starts.
+TEST_F(PlayerController, FindsTheGroundWithinItsRaysReachAndStepsDownSmallDropsWithTheSphere)
+{
+    struct Case {
+        bool sphere;
+        float drop;
+        bool grounded;
+    };
+    float x = 20;
+    for (const Case& step : {Case{false, 0.25f, true}, Case{false, 0.35f, false}, Case{false, 0.5f, false},
+                             Case{true, 0.5f, true}, Case{true, 0.65f, true}, Case{true, 0.75f, false}}) {
+        SCOPED_TRACE(fmt::format("sphere {}, drop {}", step.sphere, step.drop));
+        world.build("components: {BoxCollider: {size: [2, 1, 2]}}")->transform()->setPosition({x, 4.5f, 0});
+        world.build("components: {BoxCollider: {size: [2, 1, 2]}}")->transform()->setPosition({x, 4.5f - step.drop, 2});
+        const auto walker = spawnAt({x, 5, 0});
+        walker->useSphereRaycastForGroundDetection = step.sphere;
+        world.run(0.5s);
+        ASSERT_TRUE(walker->playerOnGround);
+
+        // One physics step: the check of the new place, before the body is pulled down.
+        walker->setPlayerVelocityToZero();
+        walker->playerTransform->setPosition({x, 5, 2});
+        physicsStep();
+        EXPECT_EQ(walker->playerOnGround, step.grounded);
+        if (step.grounded) EXPECT_NEAR(walker->distanceToGround, step.drop + (step.sphere ? 1 : 0), 0.05f);
+        x += 10;
+    }
+}
+
+// Rising faster than half the jump power, the character keeps its ground state: the ground check does not run.
+TEST_F(PlayerController, RisingFasterThanHalfTheJumpPowerKeepsTheGroundState)
+{
+    ASSERT_EQ(body->halfJumpPower, body->jumpPower * 0.5f);
+    for (const float faster : {2.0f, -2.0f}) {
+        SCOPED_TRACE(fmt::format("{} above half the jump power", faster));
+        waitForLanding();
+        world.run(0.3s);
+        body->playerTransform->setPosition(position().withY(3));
+        body->mainRigidbody->setVelocity({0, body->halfJumpPower + faster, 0});
+        physicsStep();
+        EXPECT_EQ(body->playerOnGround, faster > 0);
+    }
+}
+
+// A jump asked for in the air becomes an air jump only 0.2 s after the jump from the ground, and only while air jumps
+// remain; the landing gives them back.
+TEST_F(PlayerController, JumpsInTheAirAFifthOfASecondAfterTakingOffWhileAirJumpsRemain)
+{
+    body->enabledDoubleJump = true;
+    body->maxNumberJumpsInAir = 1;
+    body->setJumpActive(false);
+    ASSERT_TRUE(world.runUntil([&] { return !body->playerOnGround; }, 1s));
+
+    world.run(0.1s);
+    body->setJumpActive(false);
+    EXPECT_FALSE(body->doubleJump);
+
+    world.run(0.15s);
+    body->setJumpActive(false);
+    EXPECT_TRUE(body->doubleJump);
+    physicsStep();
+    EXPECT_FALSE(body->doubleJump);
+    EXPECT_EQ(body->jumpsAmount, 1);
+
+    body->setJumpActive(false);
+    EXPECT_FALSE(body->doubleJump);
+    waitForLanding();
+    EXPECT_EQ(body->jumpsAmount, 0);
 }
 
 }
