@@ -141,6 +141,36 @@ TEST_F(BodyHead, TheMirroredLookKeepsItsSideNearStraightBehind)
     }
 }
 
+// A lone target is chosen however far it is; among several, none beyond `longDistance` (1000) is, the last choice
+// standing when all are, and of two at one distance the one registered first.
+TEST_F(BodyHead, OfSeveralTargetsOnlyOneWithinTheLongDistanceIsChosen)
+{
+    const Vec3 origin = character->transform()->position();
+    const auto registerAt = [&](float metresAhead, float metresAside = 0) {
+        const auto target = targetAt(origin + Vec3{metresAside, 0, metresAhead});
+        track->checkHeadTrackTarget(target);
+        world.step(2);
+        return target;
+    };
+
+    const auto lone = registerAt(1500);
+    EXPECT_TRUE(track->currentLookTarget == lone);
+    registerAt(2000);
+    EXPECT_TRUE(track->currentLookTarget == lone) << "both beyond the long distance";
+    registerAt(1001);
+    EXPECT_TRUE(track->currentLookTarget == lone) << "1001 is beyond it as well";
+
+    const auto first = registerAt(999, 20);
+    registerAt(999, -20);
+    EXPECT_TRUE(track->currentLookTarget == first) << "the earlier of two at one distance";
+
+    const auto nearest = registerAt(30);
+    EXPECT_TRUE(track->currentLookTarget == nearest);
+    destroy(nearest->object());
+    world.step(2);
+    EXPECT_TRUE(track->currentLookTarget == first) << "a destroyed target gives way";
+}
+
 TEST_F(BodyHead, APointToLookFallsBackOnItsOwnObject)
 {
     const auto point = world.add<pointToLook>();
