@@ -176,6 +176,35 @@ TEST(Gravity, RidesTheObjectThatAMovingSurfaceNames)
     EXPECT_FALSE(play.player->transform()->parent());
 }
 
+// The wall run turns the character with its pivot still under it; only the other turn hangs him from the pivot.
+TEST(Gravity, ARideBegunOrEndedDuringATurnNeverHangsTheCharacterFromItsOwnPivot)
+{
+    GravityStation play;
+    const Ref<Transform> body = play.player->transform();
+    const Ref<Transform> pivot = play.gravity->externalGravityCenter;
+    const Ref<SceneObject> raft = play.world.build("{}");
+
+    play.gravity->checkRotateToSurfaceWithoutParent(play.wallNormal, 1);
+    ASSERT_TRUE(play.gravity->rotating);
+    play.gravity->addParent(raft);
+    EXPECT_EQ(body->parent(), raft->transform());
+    EXPECT_EQ(pivot->parent(), body);
+    play.gravity->removeParent();
+    EXPECT_FALSE(body->parent());
+    EXPECT_EQ(pivot->parent(), body);
+
+    play.gravity->checkRotateToSurface(Vec3::up, 1);
+    ASSERT_TRUE(play.gravity->rotating);
+    ASSERT_EQ(body->parent(), pivot);
+    play.gravity->addParent(raft);
+    EXPECT_EQ(pivot->parent(), raft->transform());
+    EXPECT_EQ(body->parent(), pivot);
+    play.gravity->removeParent();
+    EXPECT_EQ(body->parent(), pivot);
+    EXPECT_FALSE(play.gravity->playerIsChildOfParentActive);
+    EXPECT_TRUE(play.world.takeFaults().empty());
+}
+
 TEST(Gravity, ZeroGravityEndsFreeFloatingAndAFlightGivesTheControlBack)
 {
     GravityStation play;
