@@ -118,6 +118,37 @@ TEST(VehicleAIDriver, InTrackModeItsThrottleAndSteeringFollowItsCautionAndTheTar
     }
 }
 
+// Turning by the target's direction, a car that spins is as cautious as one whose target is turned by its spin × 30
+// degrees: a spin of 1 radian a second reads as 30 of 50, a caution of 0.6, with the target straight ahead.
+TEST(VehicleAIDriver, InTrackModeItsSpinCountsWithTheTurnToItsTarget)
+{
+    TestWorld world;
+    const auto driver = world.build<vehicleAINavMesh>(R"(
+        name: Car
+        components:
+          Rigidbody: {useGravity: false, angularDrag: 0}
+          inputActionManager: {}
+          vehicleAINavMesh:
+            mainInputActionManager: auto
+            maxSpeed: 10
+            m_BrakeCondition: TargetDirectionDifference
+            m_LateralWanderDistance: 0
+            m_AccelWanderAmount: 0
+    )");
+    const auto target = createObject("Target")->transform();
+    target->setPosition({0, 0, 50});
+    driver->SetTarget(target);
+    driver->usingTrackActive = true;
+    const auto body = driver->getComponent<Rigidbody>();
+    body->setAngularVelocity({0, 1, 0});
+    world.step(3);
+
+    const float spin = body->angularVelocity().length();
+    EXPECT_NEAR(spin, 1, 0.01f);
+    EXPECT_NEAR(driver->spinningAngle, spin * 30, 1e-3f);
+    EXPECT_NEAR(driver->cautiousnessRequired, spin * 30 / 50, 1e-3f);
+}
+
 // Following its path on the navigation mesh, held by hand: the desired way is 75 degrees off, an obstacle stands
 // 3 m ahead, and the path's next corner lies 45 degrees to the right, so that it steers at full lock.
 struct ReversingCar {

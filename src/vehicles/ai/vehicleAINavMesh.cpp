@@ -153,6 +153,8 @@ void vehicleAINavMesh::driveAlongTrack()
     case BrakeCondition::NeverBrake: break;
     case BrakeCondition::TargetDirectionDifference: {
         const float angle = angleBetween(forward, m_Target->forward());
+        // The spin of this step counts as much as the turn still to make.
+        spinCaution();
         const float caution =
             m_CautiousMaxAngle == 0 ? 0 : inverseLerp(0, m_CautiousMaxAngle, Math::max(spinningAngle, angle));
         cautiousnessRequired = caution;
