@@ -607,6 +607,41 @@ TEST(InventoryDurability, ReachingZeroMarksBrokenUntilDurabilityReturns)
     EXPECT_FALSE(bag.inventory->repairDurabilityObjectByIndex(5));
 }
 
+TEST(InventoryDurability, AnEmptiedObjectLosesOneUnitOrIsDroppedOnlyWhileEquipped)
+{
+    struct Case {
+        bool destroy, drop;
+        int units;
+        bool equipped;
+        int unitsLeft, unitsDropped;
+    };
+    for (const Case& c : {Case{true, false, 3, false, 2, 0}, Case{true, true, 1, true, 0, 0},
+                          Case{false, true, 1, false, 1, 0}, Case{false, true, 1, true, 0, 1}}) {
+        TestWorld world;
+        Bag bag(world);
+        if (c.drop && !pickupsTakeAnAmount(bag)) GTEST_SKIP() << "pickups do not keep an amount yet";
+        bag.inventory->destroyObjectsOnEmptyDurability = c.destroy;
+        bag.inventory->dropObjectsOnEmptyDurability = c.drop;
+        bag.pick("Blade", 1);
+        const Shared<inventoryInfo> blade = bag.inventory->inventoryList[0];
+        blade->amount = c.units;
+        blade->isEquipped = c.equipped;
+
+        bag.inventory->addOrRemoveDurabilityAmountToObjectByName("Blade", -1, -120, false);
+        const std::string given =
+            fmt::format("destroy {} drop {} units {} equipped {}", c.destroy, c.drop, c.units, c.equipped);
+        EXPECT_EQ(std::max(0, bag.inventory->getInventoryObjectAmountByName("Blade")), c.unitsLeft) << given;
+        if (c.unitsLeft > 0) EXPECT_EQ(blade->durabilityAmount, 0) << given;
+        if (c.unitsLeft == 0) EXPECT_FALSE(blade->isEquipped) << given;
+        EXPECT_EQ(droppedUnits()["Blade"], c.unitsDropped) << given;
+        for (const Ref<pickUpObject>& pickup : findAllInScene<pickUpObject>(Inactive::include))
+            if (pickup->object()->name() == "Blade (inventory)") {
+                EXPECT_TRUE(pickup->useDurability) << given;
+                EXPECT_EQ(pickup->durabilityAmount, 0) << given;
+            }
+    }
+}
+
 TEST(InventoryRandomRun, NoObjectIsMadeOrLostOverManyOperations)
 {
     TestWorld world(7);
