@@ -1,5 +1,7 @@
 // The bank menu's moves on the Training Ground's storage box: whole and partial takings, trading places, a full
 // inventory, the amount window's limits and a held + button.
+#include "character/playerComponentsManager.h"
+#include "devices/interaction/usingDevicesSystem.h"
 #include "inventory/manager/inventoryManager.h"
 #include "inventory/quick_access/inventoryMenuIconElement.h"
 #include "inventory/trade/inventoryBankManager.h"
@@ -297,6 +299,52 @@ components:
     EXPECT_EQ(held("Battery"), batteries);
     EXPECT_EQ(held("Herb"), 6);
     EXPECT_EQ(bankMenu->bankIconElementList.size(), 0);
+}
+
+}
+
+namespace Torvane {
+
+// The box is used as a device: it opens after its delay only if the player is still within its reach, and a box closed
+// empty tells it once unless it is to repeat it.
+TEST_F(BankMenuRules, ABoxLeftDuringItsDelayShutsAgainAndAnEmptyBoxTellsItOnceUnlessToRepeat)
+{
+    const Ref<inventoryBankSystem> box = findObject("Storage Box")->getComponent<inventoryBankSystem>();
+    const Ref<usingDevicesSystem> devices = player->getComponent<playerComponentsManager>()->getUsingDevicesSystem();
+    ASSERT_TRUE(box && devices);
+    box->setCurrentPlayer(player->object());
+    box->openBankDelay = 0.4f;
+    box->useEventOnInventoryEmpty = true;
+    bankMenu->useEventsOnOpenCloseInventoryBank = true;
+    EventCount opened(bankMenu->eventOnOpenInventoryBank), closed(bankMenu->eventOnCloseInventoryBank),
+        empty(box->eventOnInventoryEmpty);
+
+    // Within reach when used, out of it before the delay ends.
+    devices->addDeviceToList(box->object());
+    box->activateInventoryBank();
+    world.run(0.2s);
+    devices->removeDeviceFromList(box->object());
+    bool menuShown = false;
+    world.runUntil([&] { return (menuShown |= bankMenu->menuOpened), false; }, 0.5s);
+    EXPECT_FALSE(menuShown);
+    EXPECT_FALSE(box->usingInventoryBank);
+    EXPECT_EQ(opened(), 0);
+    EXPECT_EQ(closed(), 1);
+    EXPECT_EQ(empty(), 1);
+
+    // Within reach throughout: it opens, and closing it empty again tells nothing more.
+    devices->addDeviceToList(box->object());
+    box->activateInventoryBank();
+    world.run(0.5s);
+    EXPECT_TRUE(bankMenu->menuOpened);
+    box->activateInventoryBank();
+    world.step(2);
+    EXPECT_FALSE(bankMenu->menuOpened);
+    EXPECT_EQ(empty(), 1);
+
+    box->repeatEventOnInventoryEmpty = true;
+    box->setUsingInventoryBankState(false);
+    EXPECT_EQ(empty(), 2);
 }
 
 }
