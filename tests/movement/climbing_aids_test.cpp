@@ -302,6 +302,64 @@ TEST(RailSystem, TheSlopeChoosesItsFactorByItsSignAndFollowsItEvenToZero)
     }
 }
 
+TEST(RailSystem, AReverseInputHoldsTheSlideHalfASecondAndTurnsItASecondAfterItsLastStep)
+{
+    // On the station's rail, 2.5 s from end to end, facing down it with the slide's look turned off, so that the
+    // back key stays the way against him. Each case starts the back key the same 0.9 s after mounting, past the
+    // 0.8 s that a change of direction must wait for.
+    struct Case {
+        const char* what;
+        TestWorld::Seconds held;
+    };
+    for (const Case& c : {Case{"a tap", 0s}, Case{"held", 1.2s}}) {
+        SCOPED_TRACE(c.what);
+        PlaySession play;
+        const Ref<railSystem> rail = play.player->getComponent<railSystem>();
+        play.goTo("Climbing", {19, 2, 2.3f}, 0);
+        play.user.keyDown(KeyCode::W);
+        ASSERT_TRUE(play.world.runUntil([&] { return rail->railSystemActive; }, 4s));
+        play.user.keyUp(KeyCode::W);
+        rail->lookDirectionSpeed = 0;
+        const float mounted = rail->lastTimeDirectionChanged;
+        ASSERT_TRUE(play.world.runUntil([&] { return Time::now() > mounted + 0.9f; }, 2s));
+        ASSERT_TRUE(rail->movingForward);
+
+        play.user.keyDown(KeyCode::S);
+        ASSERT_TRUE(play.world.runUntil([&] { return rail->activateReverseDirectionActive; }, 0.2s));
+        const float before = rail->progress;
+        play.world.run(c.held);
+        play.user.keyUp(KeyCode::S);
+        play.world.step();
+        // Each step with the key down renews the input's time; the last is the one that counts.
+        const float lastInput = rail->lastTimeReverseMovementDirectionInput;
+        EXPECT_NEAR(lastInput, Time::now(), 0.1f);
+        EXPECT_NEAR(rail->progress, before, 1e-4f) << "he holds still while the key is down";
+
+        ASSERT_TRUE(play.world.runUntil([&] { return Time::now() > lastInput + 0.45f; }, 1s));
+        EXPECT_NEAR(rail->progress, before, 1e-4f) << "and half a second after";
+        EXPECT_TRUE(rail->movingForward);
+
+        ASSERT_TRUE(play.world.runUntil([&] { return Time::now() > lastInput + 0.95f; }, 1s));
+        EXPECT_GT(rail->progress, before + 0.1f) << "then he slides on the old way";
+        EXPECT_TRUE(rail->movingForward);
+
+        ASSERT_TRUE(play.world.runUntil([&] { return !rail->movingForward; }, 0.2s)) << "turned a second after it";
+        EXPECT_NEAR(Time::now(), lastInput + 1, 0.05f);
+        EXPECT_EQ(rail->progressTarget, 0) << "toward the rail's start";
+        EXPECT_TRUE(rail->railSystemActive);
+
+        // Back again at once is too soon after the change; 0.8 s on it counts.
+        const float turned = rail->lastTimeDirectionChanged;
+        play.user.keyDown(KeyCode::S);
+        play.world.run(0.5s);
+        EXPECT_FALSE(rail->activateReverseDirectionActive);
+        EXPECT_EQ(rail->lastTimeReverseMovementDirectionInput, 0);
+        ASSERT_TRUE(play.world.runUntil([&] { return rail->activateReverseDirectionActive; }, 0.5s));
+        EXPECT_GT(Time::now(), turned + 0.8f);
+        play.user.keyUp(KeyCode::S);
+    }
+}
+
 TEST(PlayerLadderSystem, AClimberWhoTakesHoldStandingStillHasTheGroundsFootsteps)
 {
     // Put on the ladder by its volume without a step, he stands still on it: the footsteps go back to the ground's

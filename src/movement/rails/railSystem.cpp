@@ -199,8 +199,7 @@ void railSystem::updateControllerBehavior()
 
     if (!playerAiming && canChangeDirectionEnabled) checkReverseDirectionInput();
 
-    if (activateReverseDirectionActive &&
-        Time::now() > lastTimeReverseMovementDirectionInput + delayToReverseDirection) {
+    if (activateReverseDirectionActive && Time::now() > reverseDirectionInputTime + delayToReverseDirection) {
         activateReverseDirectionActive = false;
         calculateMovementDirection(reverseDirectionValue);
     }
@@ -252,6 +251,7 @@ void railSystem::checkReverseDirectionInput()
 
     reverseDirectionValue = movingForward ? -1 : 1;
     lastTimeReverseMovementDirectionInput = Time::now();
+    reverseDirectionInputTime = lastTimeReverseMovementDirectionInput;
     activateReverseDirectionActive = true;
 }
 

@@ -132,6 +132,10 @@ private:
 
     Routine placeOnRail(Vec3 targetPosition);
 
+    /// When the last reverse input came. The reversal counts from it, while the hold's own stamp,
+    /// `lastTimeReverseMovementDirectionInput`, goes back to 0 once the hold is over.
+    float reverseDirectionInputTime = 0;
+
     int externalControlleBehaviorActiveAnimatorID = 0;
     int actionIDAnimatorID = 0;
     int horizontalAnimatorID = 0;
