@@ -306,6 +306,7 @@ TEST_F(Controller, PosesTheBoneThatReplacedOneMidPassAndNoneThatWentAndKeepsItsB
     // Objects made, renamed, moved, reordered, switched off and stripped of components elsewhere leave every
     // transform that a handle led to where it was.
     const Hierarchy& hierarchy = runtime().hierarchy;
+    const uint32_t watcher = Hierarchy::lossWatcherOf(animator->object());
     const uint64_t losses = hierarchy.transformLossVersion();
     const Ref<SceneObject> other = createObject("Other");
     const Ref<SceneObject> below = createObject("Below", other->transform());
@@ -317,10 +318,10 @@ TEST_F(Controller, PosesTheBoneThatReplacedOneMidPassAndNoneThatWentAndKeepsItsB
     destroyNow(other->addComponent<CallJournal>());
     EXPECT_EQ(hierarchy.transformLossVersion(), losses);
     // Nor does a transform that no animator found, though it is lost.
-    const uint64_t watchedLosses = hierarchy.watchedTransformLossVersion();
+    const uint64_t watchedLosses = hierarchy.watchedTransformLossVersion(watcher);
     destroyNow(createObject("Gone"));
     EXPECT_GT(hierarchy.transformLossVersion(), losses);
-    EXPECT_EQ(hierarchy.watchedTransformLossVersion(), watchedLosses);
+    EXPECT_EQ(hierarchy.watchedTransformLossVersion(watcher), watchedLosses);
     for (const char* name : {"A", "B"}) animator->transform()->find(name)->setLocalPosition({3, 0, 0});
     animator->advance(0.1f);
     EXPECT_FLOAT_EQ(marker("A"), 10);
@@ -335,7 +336,7 @@ TEST_F(Controller, PosesTheBoneThatReplacedOneMidPassAndNoneThatWentAndKeepsItsB
     probe->level = 0;
     for (const char* name : {"A", "B"}) animator->transform()->find(name)->setLocalPosition({3, 0, 0});
     animator->advance(0.1f);
-    EXPECT_GT(hierarchy.watchedTransformLossVersion(), watchedLosses);
+    EXPECT_GT(hierarchy.watchedTransformLossVersion(watcher), watchedLosses);
     const Ref<Transform> replacement = animator->transform()->find("B");
     ASSERT_NE(replacement.get(), replaced);
     EXPECT_TRUE(replacement.as<RectTransform>());
@@ -343,7 +344,7 @@ TEST_F(Controller, PosesTheBoneThatReplacedOneMidPassAndNoneThatWentAndKeepsItsB
     EXPECT_FLOAT_EQ(replacement->localPosition().x, 10);
 
     // And destroyed while it is under way: the pass writes nothing to the memory that it leaves until the frame ends.
-    const uint64_t beforeDestruction = hierarchy.watchedTransformLossVersion();
+    const uint64_t beforeDestruction = hierarchy.watchedTransformLossVersion(watcher);
     Transform* const gone = replacement.get();
     probe->action = [&] {
         probe->action = nullptr;
@@ -352,12 +353,61 @@ TEST_F(Controller, PosesTheBoneThatReplacedOneMidPassAndNoneThatWentAndKeepsItsB
     gone->setLocalPosition({3, 0, 0});
     probe->level = 0;
     animator->advance(0.1f);
-    EXPECT_GT(hierarchy.watchedTransformLossVersion(), beforeDestruction);
+    EXPECT_GT(hierarchy.watchedTransformLossVersion(watcher), beforeDestruction);
     EXPECT_FLOAT_EQ(gone->localPosition().x, 3);
     EXPECT_FALSE(animator->transform()->find("B"));
 
     world.step(3);
     EXPECT_FLOAT_EQ(marker("A"), 10);
+    EXPECT_THAT(world.takeFaults(), testing::IsEmpty());
+}
+
+TEST_F(Controller, LooksItsBonesUpAgainForTheLossOfItsOwnOrOfOneThatOthersWatchTooAndNotForAnothersAlone)
+{
+    start("layers: {Base: {states: {Ten: ten}}}");
+    const Ref<Animator> mine = animator;
+    const Ref<Animator> other =
+        world.build<Animator>("{components: {Animator: {controller: animators/test}}, children: {A: {}, B: {}}}");
+    world.step();
+    Hierarchy& hierarchy = runtime().hierarchy;
+    const uint32_t myWatcher = Hierarchy::lossWatcherOf(mine->object());
+    const uint32_t othersWatcher = Hierarchy::lossWatcherOf(other->object());
+    ASSERT_NE(myWatcher, othersWatcher);
+    const auto versions = [&] {
+        return std::pair{hierarchy.watchedTransformLossVersion(myWatcher),
+                         hierarchy.watchedTransformLossVersion(othersWatcher)};
+    };
+
+    // Another's bone goes: his count grows, and mine stays, while my bones are posed as before.
+    const auto [mine0, others0] = versions();
+    destroyNow(other->transform()->find("B")->object());
+    EXPECT_EQ(versions().first, mine0);
+    EXPECT_GT(versions().second, others0);
+    for (const char* name : {"A", "B"}) mine->transform()->find(name)->setLocalPosition({3, 0, 0});
+    world.step();
+    EXPECT_FLOAT_EQ(marker("A"), 10);
+    EXPECT_FLOAT_EQ(marker("B"), 10);
+    EXPECT_FLOAT_EQ(other->transform()->find("A")->localPosition().x, 10);
+
+    // One that both of us watch counts for both, and so does one that someone with no object of his own watches.
+    const Ref<Transform> shared = mine->transform()->find("A");
+    hierarchy.watchForLoss(*shared, othersWatcher);
+    const Ref<Transform> anyones = createObject("Anyone's")->transform();
+    hierarchy.watchForLoss(*anyones, Hierarchy::lossWatcherOf(nullptr));
+    for (const Ref<Transform> gone : {shared, anyones}) {
+        const auto [mine1, others1] = versions();
+        destroyNow(gone->object());
+        EXPECT_GT(versions().first, mine1);
+        EXPECT_GT(versions().second, others1);
+    }
+    world.step();
+    EXPECT_FALSE(mine->transform()->find("A"));
+    EXPECT_FLOAT_EQ(marker("B"), 10);
+
+    // A transform made later in the slot of one that went is nobody's until it is found.
+    const auto [mine2, others2] = versions();
+    for (int made = 0; made < 4; ++made) destroyNow(createObject("Passing"));
+    EXPECT_EQ(versions(), std::pair(mine2, others2));
     EXPECT_THAT(world.takeFaults(), testing::IsEmpty());
 }
 

@@ -307,6 +307,24 @@ void Hierarchy::refreshCollected(size_t first)
     collected_.resize(first);
 }
 
+uint32_t Hierarchy::lossWatcherOf(Ref<SceneObject> object)
+{
+    const uint32_t slot = object ? audienceSlot(object->handle()) : 0;
+    return slot == 0 ? manyLossWatchers : slot;
+}
+
+void Hierarchy::watchForLoss(const Transform& transform, uint32_t watcher)
+{
+    transform.watchForLoss();
+    const uint32_t slot = audienceSlot(transform.handle());
+    if (slot == 0) return;
+    if (watcher != manyLossWatchers && watcher >= lossesByWatcher_.size())
+        lossesByWatcher_.resize(std::max<size_t>(watcher + 1, lossesByWatcher_.size() * 2));
+    if (slot >= lossWatchers_.size()) lossWatchers_.resize(std::max<size_t>(slot + 1, lossWatchers_.size() * 2));
+    uint32_t& known = lossWatchers_[slot];
+    known = known == 0 || known == watcher ? watcher : manyLossWatchers;
+}
+
 void Hierarchy::noteAudienceChange(const SceneObject& object)
 {
     ++audienceVersion_;

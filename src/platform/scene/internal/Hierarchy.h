@@ -90,10 +90,23 @@ public:
     /// Counts the transforms destroyed, or replaced by another that takes their handles. A transform that a handle
     /// led to is the one that it leads to while the count stays the same, whatever else is made, moved or destroyed.
     uint64_t transformLossVersion() const { return transformLossVersion_; }
-    /// The same count, of the transforms that someone watches (`Transform::watchForLoss`) alone: one that was watched
-    /// when it was found is the one that its handle leads to while this stays the same. A fight destroys what its
-    /// men drop and throw in almost every frame, and their bones far less often.
-    uint64_t watchedTransformLossVersion() const { return watchedTransformLossVersion_; }
+    /// The same count, of the transforms that the watcher watches (`Transform::watchForLoss`) alone: one that it
+    /// watched when it found it is the one that its handle leads to while this stays the same. A fight destroys what
+    /// its men drop and throw in almost every frame, and their bones far less often; and a man's bones go with him,
+    /// so that the men who stand need not look theirs up again as the bodies of the fallen are cleared away. Counts
+    /// only grow, those of transforms that several watch among them, and a watcher's may also grow for another's.
+    uint64_t watchedTransformLossVersion(uint32_t watcher) const
+    {
+        const uint64_t own = watcher < lossesByWatcher_.size() ? lossesByWatcher_[watcher] : 0;
+        return watchedTransformLossVersion_ + own;
+    }
+    /// The watcher of the transforms that belong to what the object animates: its slot in the table of handles, which
+    /// a later object in the same slot shares, or every watcher's for none.
+    static uint32_t lossWatcherOf(Ref<SceneObject> object);
+    static constexpr uint32_t manyLossWatchers = UINT32_MAX;
+    /// Watches the transform for its loss (`Transform::watchForLoss`), counted for the watcher alone while no other
+    /// watches it, and for every watcher once another does.
+    void watchForLoss(const Transform& transform, uint32_t watcher);
 
     /// Without templates.
     const List<Ref<SceneObject>>& roots() const { return roots_; }
@@ -177,7 +190,12 @@ private:
     std::vector<uint64_t> audienceChanges_;
     uint64_t everyAudienceChange_ = 0;  ///< The count as of the latest change that concerned every object.
     uint64_t transformLossVersion_ = 0;
-    uint64_t watchedTransformLossVersion_ = 0;
+    uint64_t watchedTransformLossVersion_ = 0;  ///< Of those that several watch, or one of no slot kept.
+    /// By the slot of each watcher (`lossWatcherOf`), the losses of the transforms that it alone watches.
+    std::vector<uint64_t> lossesByWatcher_;
+    /// By the slot of each watched transform's handle, its one watcher, `manyLossWatchers`, or 0 for none known; the
+    /// entry is cleared as the transform goes, for the next one in its slot.
+    std::vector<uint32_t> lossWatchers_;
 
     // What destroyed objects and finished copies gave back, for the next ones: a copy of a template that comes and
     // goes in play, such as a dropped magazine or a damage number, then allocates nothing for them.

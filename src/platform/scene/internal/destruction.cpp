@@ -112,7 +112,15 @@ void Hierarchy::bury(Component& component)
     noteAudienceChange(*component.owner_);
     if (component.is<Transform>()) {
         ++transformLossVersion_;
-        if (static_cast<const Transform&>(component).watchedForLoss_) ++watchedTransformLossVersion_;
+        if (static_cast<const Transform&>(component).watchedForLoss_) {
+            // One watched and not known here, such as one that took another's handle, counts for every watcher.
+            const uint32_t slot = audienceSlot(component.handle());
+            const uint32_t watcher = slot < lossWatchers_.size() ? std::exchange(lossWatchers_[slot], 0) : 0;
+            if (watcher != 0 && watcher < lossesByWatcher_.size())
+                ++lossesByWatcher_[watcher];
+            else
+                ++watchedTransformLossVersion_;
+        }
     }
     component.expire();
     if (component.handles(Callback::onTransformMoved)) component.owner_->transform_->forgetMoveListener(component);

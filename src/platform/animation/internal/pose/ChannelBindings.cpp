@@ -193,6 +193,7 @@ std::optional<Retarget> retargetOf(const Channel& channel, const HumanRig& rig)
 }
 
 ChannelBindings::ChannelBindings(const ChannelSet& channels, const Skeleton& skeleton, const HumanRig* rig)
+    : lossWatcher_(Hierarchy::lossWatcherOf(skeleton.animated() ? skeleton.animated()->object() : nullptr))
 {
     const bool retargets = rig && rig->isHuman() && rig->isRetargeted();
     bindings_.reserve(channels.channels().size());
@@ -323,7 +324,8 @@ void ChannelBindings::refreshTransforms() const
     // A handle leads to another transform, or to none, only once the one that it led to is destroyed or replaced;
     // made, renamed or moved objects elsewhere leave the pointers found last time as they were, and so does the loss
     // of any transform but those found, which are watched. A handle that led nowhere leads nowhere for good.
-    const uint64_t losses = runtime().hierarchy.watchedTransformLossVersion();
+    Hierarchy& hierarchy = runtime().hierarchy;
+    const uint64_t losses = hierarchy.watchedTransformLossVersion(lossWatcher_);
     if (losses != lossVersion_) {
         transforms_.resize(targets_.size());
         for (size_t index = 0; index < targets_.size(); ++index) {
@@ -332,7 +334,7 @@ void ChannelBindings::refreshTransforms() const
             Transform* found = movesTransform ? static_cast<Transform*>(targets_[index].get()) : nullptr;
             // One found where the last was is the same transform, watched already: the handle leads nowhere once
             // that one is destroyed, and to one made while it still stood once it is replaced.
-            if (found && found != transforms_[index]) found->watchForLoss();
+            if (found && found != transforms_[index]) hierarchy.watchForLoss(*found, lossWatcher_);
             transforms_[index] = found;
         }
         lossVersion_ = losses;

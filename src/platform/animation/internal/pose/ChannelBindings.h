@@ -97,6 +97,9 @@ private:
     /// The targets as they were found at `lossVersion_`, so that a pass need not look each one up.
     mutable std::vector<Transform*> transforms_;
     mutable uint64_t lossVersion_ = std::numeric_limits<uint64_t>::max();
+    /// Who watches the transforms found for the loss of any (`Hierarchy::lossWatcherOf`): the animated object, whose
+    /// bones they are, so that the loss of another man's does not have them found again.
+    uint32_t lossWatcher_ = std::numeric_limits<uint32_t>::max();
     /// Shared by every set of bindings that recalled the same values, to the bit: each pass starts from it, and a
     /// crowd made from one template then reads one copy, which stays in the cache, rather than one for each man.
     std::shared_ptr<const Pose> restPose_ = std::make_shared<const Pose>();
