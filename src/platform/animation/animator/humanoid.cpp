@@ -169,10 +169,11 @@ void Animator::runInverseKinematics()
 {
     if (!isHuman()) return;
 
-    object()->send(Callback::onInverseKinematics, Disabled::skip, &Component::onInverseKinematics);
+    // The object and its transform without their handles, as the pass runs only while the animator is alive.
+    owner_->send(Callback::onInverseKinematics, Disabled::skip, &Component::onInverseKinematics);
     if (!ikRequests_ || !isAlive()) return;
 
-    solveInverseKinematics(rig(), std::exchange(*ikRequests_, {}), transform()->up());
+    solveInverseKinematics(rig(), std::exchange(*ikRequests_, {}), ownTransform().up());
 }
 
 }

@@ -31,7 +31,8 @@ void Animator::interruptMatchTarget()
 
 void Animator::recordRootMotion(AnimatorRuntime& running, float deltaTime)
 {
-    const Transform& root = *transform();
+    // The animator's own, found without a handle: a pass runs only for one that is alive.
+    const Transform& root = ownTransform();
     const RigidPose move = running.rootMotion();
     deltaPosition_ = root.rotation() * Vec3::scale(move.position, root.worldScale());
     deltaRotation_ = move.rotation;
@@ -51,8 +52,8 @@ void Animator::recordRootMotion(AnimatorRuntime& running, float deltaTime)
 void Animator::deliverRootMotion()
 {
     // A controller that is switched off keeps the say over its body: the animator does not start moving it.
-    if (object()->handles(Callback::onRootMotion)) {
-        object()->send(Callback::onRootMotion, Disabled::skip, &Component::onRootMotion);
+    if (owner_->handles(Callback::onRootMotion)) {
+        owner_->send(Callback::onRootMotion, Disabled::skip, &Component::onRootMotion);
     } else if (applyRootMotion_) {
         applyBuiltinRootMotion();
     }
