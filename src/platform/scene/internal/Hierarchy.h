@@ -100,6 +100,9 @@ public:
         const uint64_t own = watcher < lossesByWatcher_.size() ? lossesByWatcher_[watcher] : 0;
         return watchedTransformLossVersion_ + own;
     }
+    /// Counts the losses of all watched transforms, whoever watches them: while it stays the same, so does every
+    /// watcher's count, which takes a read of a table.
+    uint64_t anyWatchedTransformLoss() const { return anyWatchedTransformLoss_; }
     /// The watcher of the transforms that belong to what the object animates: its slot in the table of handles, which
     /// a later object in the same slot shares, or every watcher's for none.
     static uint32_t lossWatcherOf(Ref<SceneObject> object);
@@ -191,6 +194,7 @@ private:
     uint64_t everyAudienceChange_ = 0;  ///< The count as of the latest change that concerned every object.
     uint64_t transformLossVersion_ = 0;
     uint64_t watchedTransformLossVersion_ = 0;  ///< Of those that several watch, or one of no slot kept.
+    uint64_t anyWatchedTransformLoss_ = 0;
     /// By the slot of each watcher (`lossWatcherOf`), the losses of the transforms that it alone watches.
     std::vector<uint64_t> lossesByWatcher_;
     /// By the slot of each watched transform's handle, its one watcher, `manyLossWatchers`, or 0 for none known; the

@@ -113,6 +113,7 @@ void Hierarchy::bury(Component& component)
     if (component.is<Transform>()) {
         ++transformLossVersion_;
         if (static_cast<const Transform&>(component).watchedForLoss_) {
+            ++anyWatchedTransformLoss_;
             // One watched and not known here, such as one that took another's handle, counts for every watcher.
             const uint32_t slot = audienceSlot(component.handle());
             const uint32_t watcher = slot < lossWatchers_.size() ? std::exchange(lossWatchers_[slot], 0) : 0;

@@ -325,6 +325,9 @@ void ChannelBindings::refreshTransforms() const
     // made, renamed or moved objects elsewhere leave the pointers found last time as they were, and so does the loss
     // of any transform but those found, which are watched. A handle that led nowhere leads nowhere for good.
     Hierarchy& hierarchy = runtime().hierarchy;
+    const uint64_t anyLoss = hierarchy.anyWatchedTransformLoss();
+    if (anyLoss == anyLossSeen_) return;
+    anyLossSeen_ = anyLoss;
     const uint64_t losses = hierarchy.watchedTransformLossVersion(lossWatcher_);
     if (losses != lossVersion_) {
         transforms_.resize(targets_.size());

@@ -97,6 +97,9 @@ private:
     /// The targets as they were found at `lossVersion_`, so that a pass need not look each one up.
     mutable std::vector<Transform*> transforms_;
     mutable uint64_t lossVersion_ = std::numeric_limits<uint64_t>::max();
+    /// The count of every watched transform's loss as the watcher's count was last read: while it stays the same,
+    /// the watcher's, which lies in a table of them all, need not be read.
+    mutable uint64_t anyLossSeen_ = std::numeric_limits<uint64_t>::max();
     /// Who watches the transforms found for the loss of any (`Hierarchy::lossWatcherOf`): the animated object, whose
     /// bones they are, so that the loss of another man's does not have them found again.
     uint32_t lossWatcher_ = std::numeric_limits<uint32_t>::max();
