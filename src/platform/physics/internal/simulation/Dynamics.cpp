@@ -125,6 +125,8 @@ void Dynamics::accelerate(const Movers& movers, double step)
     forEachItem(bodies + movers.links.size(), [&](int index) {
         if (static_cast<size_t>(index) < bodies) {
             Body& body = *movers.dynamicBodies[index];
+            // Each stands for itself until the islands are formed: the walk over the bodies is this one.
+            body.standAlone();
             if (body.awake) body.accelerate(gravity, step);
             return;
         }
@@ -258,12 +260,13 @@ bool Dynamics::lookForContacts(Pair& pair, bool disturbed, double step)
         contact.candidates.clear();
         contact.manifold.clearManifold();
         contact.sweptPoint = -1;
+        pair.near = false;
         return false;
     }
     findContacts(pair, step);
 
-    const bool near = pair.touching || !contact.candidates.empty() || contact.manifold.getNumContacts() > 0;
-    return disturbed && near;
+    pair.near = !contact.candidates.empty() || contact.manifold.getNumContacts() > 0;
+    return disturbed && (pair.touching || pair.near);
 }
 
 void Dynamics::wakeBodies(const Pair& pair)
@@ -275,14 +278,9 @@ void Dynamics::wakeBodies(const Pair& pair)
 
 void Dynamics::formIslands(const Movers& movers)
 {
-    for (Body* body : movers.dynamicBodies) {
-        body->island = body;
-        body->islandRestTime = body->restTime;
-        body->islandJointed = body->jointed;
-    }
+    // Each body stands for itself since `accelerate`, which a wake since then has kept true of its rest time.
     for (const Pair* pair : broadphase_.solidPairs()) {
-        const bool near = !pair->contact->candidates.empty() || pair->contact->manifold.getNumContacts() > 0;
-        if (near) joinIslands(pair->first->body, pair->second->body);
+        if (pair->near) joinIslands(pair->first->body, pair->second->body);
     }
     for (const Link* link : movers.links) joinIslands(link->body, link->connected);
 
@@ -324,8 +322,9 @@ void Dynamics::solve(const Movers& movers, double step)
     for (Pair* pair : solidPairs) {
         Body* first = pair->first->body;
         Body* second = pair->second->body;
+        // Whether it has points, as it was last readied, spares a read of its contact when it has none.
+        if (!pair->hasPoints || (!isAwakeDynamic(first) && !isAwakeDynamic(second))) continue;
         btPersistentManifold& manifold = pair->contact->manifold;
-        if (manifold.getNumContacts() == 0 || (!isAwakeDynamic(first) && !isAwakeDynamic(second))) continue;
         manifold.setBodies(&solverBodyOf(first), &solverBodyOf(second));
         batchOf(first, second).manifolds.push_back(&manifold);
     }

@@ -50,11 +50,14 @@ struct Pair {
     // colliders would take over 10 GB.
     std::uint32_t firstSlot : slotBits = 0;  ///< Where it is listed among the pairs of the first.
     /// Examined ahead of the step's walk of the pairs in order, which then has only the wakes of its bodies left to do.
-    /// (These two fill the first slot's word.)
+    /// (It and the next two share the first slot's word.)
     bool examinedAhead : 1 = false;
     /// Examined ahead, it touched before, and a stay about it reaches nobody on either side as far as was known when
     /// the step began (`Dynamics::StayAudience`), so that the report may pass over it without reading its colliders.
     bool quietStay : 1 = false;
+    /// Its contact has candidates or points, as the examination or the readying for the solver last left them, so
+    /// that it joins its bodies' islands. Kept here so that the islands are formed without reading the contacts.
+    bool near : 1 = false;
     std::uint32_t secondSlot : slotBits = 0;
     State state : 2 = State::live;
     bool fresh : 1 = true;  ///< Not examined yet.

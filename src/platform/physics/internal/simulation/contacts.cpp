@@ -303,6 +303,7 @@ void prepareContacts(Pair& pair, double step)
 {
     if (isRounded(*pair.first)) adoptCandidates(pair);
     pair.hasPoints = pair.contact->manifold.getNumContacts() > 0;
+    pair.near = pair.hasPoints || !pair.contact->candidates.empty();
     if (!pair.hasPoints) return;
 
     applyMaterials(pair, step);
