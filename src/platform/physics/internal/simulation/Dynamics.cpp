@@ -284,10 +284,13 @@ void Dynamics::formIslands(const Movers& movers)
     }
     for (const Link* link : movers.links) joinIslands(link->body, link->connected);
 
+    // The same walk puts each awake body in its batch, in the bodies' order, as the solver takes them.
     for (Body* body : movers.dynamicBodies) {
-        const bool awake = islandOf(*body).islandRestTime < timeToSleep;
+        const Body& island = islandOf(*body);
+        const bool awake = island.islandRestTime < timeToSleep;
         if (body->awake && !awake) body->halt();
         body->awake = awake;
+        if (awake) (island.islandJointed ? jointedBodies_ : looseBodies_).bodies.push_back(&body->solverBody());
     }
 }
 
@@ -303,9 +306,7 @@ Dynamics::Batch& Dynamics::batchOf(Body* first, Body* second)
 
 void Dynamics::solve(const Movers& movers, double step)
 {
-    for (Body* body : movers.dynamicBodies) {
-        if (body->awake) batchOf(body, nullptr).bodies.push_back(&body->solverBody());
-    }
+    // The awake bodies are in their batches already, put there as the islands were formed.
     // The solver tells kinematic bodies apart by this number.
     int number = 0;
     for (Body* body : movers.drivenBodies) body->solverBody().setWorldArrayIndex(number++);
