@@ -116,11 +116,14 @@ void Dynamics::accelerate(const Movers& movers, double step)
     // nothing that another writes. The wheels and the springs push the bodies, several of them one body, so they
     // come after, in order.
     const size_t bodies = movers.dynamicBodies.size();
-    constraints_.clear();
-    // Room for twice as many as before when the links outgrow it: cleared, the list would otherwise grow to exactly
-    // the new count, a fresh block of the heap at each new high of a fight whose fallen come and go.
-    if (movers.links.size() > constraints_.capacity())
+    // Room for twice as many as before when the links outgrow it: the list would otherwise grow to exactly the new
+    // count, a fresh block of the heap at each new high of a fight whose fallen come and go.
+    if (movers.links.size() > constraints_.capacity()) {
+        constraints_.clear();
         constraints_.reserve(std::max(movers.links.size(), 2 * constraints_.capacity()));
+    }
+    // The last step's constraints stay in their slots until each range makes its own links' in their place, so that
+    // the step's thread does not walk them all to clear them.
     constraints_.resize(movers.links.size());
     forEachItem(bodies + movers.links.size(), [&](int index) {
         if (static_cast<size_t>(index) < bodies) {
