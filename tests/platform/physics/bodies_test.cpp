@@ -111,6 +111,49 @@ TEST_F(PhysicsBodies, PilesComeToRestAndFallWhenTheFloorGoes)
     for (const auto& [body, height] : heights) EXPECT_LT(body->position().y, height - 3);
 }
 
+// A pile that sleeps is still one island: its resting contacts, not looked at again while it sleeps, keep it
+// together, so that a ball dropped on its top wakes every box down to the floor in the step it lands, and the pile
+// then falls asleep again as one. The top box, woken by the ball, counts as having just moved, so its island stays
+// awake rather than being put back to sleep by the rest it had before.
+TEST_F(PhysicsBodies, ASleepingPileWakesAsOneWhenSomethingLandsOnIt)
+{
+    floor();
+    std::vector<Ref<Rigidbody>> pile;
+    for (int level = 0; level < 3; ++level) pile.push_back(addBody(box({0, 0.5f + 1.0f * level, 0})));
+    const auto apart = addBody(box({5, 0.5f, 0}));
+    world.run(3s);
+    for (const auto& body : pile) ASSERT_TRUE(body->isSleeping());
+    ASSERT_TRUE(apart->isSleeping());
+
+    const auto ball = addBody(place<SphereCollider>({0, 3.1f, 0}));
+    ball->setVelocity(Vec3::down * 2);
+    bool woken = false;
+    for (int steps = 0; steps < 20 && !woken; ++steps) {
+        world.step();
+        woken = !pile.back()->isSleeping();
+        if (woken) {
+            for (const auto& body : pile) EXPECT_FALSE(body->isSleeping()) << body->position().y;
+        }
+    }
+    ASSERT_TRUE(woken);
+    world.step(2);
+    EXPECT_FALSE(pile.back()->isSleeping());
+    EXPECT_TRUE(apart->isSleeping());
+
+    // A wall moved against the lone box wakes it in the step, and it stays awake to be pushed aside.
+    const auto wall = box({20, 0.5f, 0});
+    world.step();
+    wall->transform()->setPosition({5.98f, 0.5f, 0});
+    world.step();
+    EXPECT_FALSE(apart->isSleeping());
+    world.step(10);
+    EXPECT_LT(apart->position().x, 4.99f);
+
+    world.run(3s);
+    for (const auto& body : pile) EXPECT_TRUE(body->isSleeping()) << body->position().y;
+    EXPECT_NEAR(pile.back()->position().y, 2.5f, 0.02f);
+}
+
 TEST_F(PhysicsBodies, BouncesByItsMaterial)
 {
     floor();
