@@ -71,8 +71,6 @@ void Body::wake()
 {
     awake = true;
     restTime = 0;
-    // In a step, a body is an island of its own until the islands are formed, with its own rest time.
-    islandRestTime = 0;
 }
 
 bool Body::lostJointPartner()

@@ -66,13 +66,6 @@ public:
     btRigidBody& solverBody() { return solverBody_; }
     bool isMoving() const { return dynamic ? awake : driven; }
     void wake();
-    /// Makes it an island of its own, as each step's islands begin.
-    void standAlone()
-    {
-        island = this;
-        islandRestTime = restTime;
-        islandJointed = jointed;
-    }
     /// Once this step's joints have marked it: whether a body that a joint kept apart from it in the step before is no
     /// longer kept apart, so that the two may now be paired. Remembers this step's partners for the next.
     bool lostJointPartner();

@@ -128,8 +128,6 @@ void Dynamics::accelerate(const Movers& movers, double step)
     forEachItem(bodies + movers.links.size(), [&](int index) {
         if (static_cast<size_t>(index) < bodies) {
             Body& body = *movers.dynamicBodies[index];
-            // Each stands for itself until the islands are formed: the walk over the bodies is this one.
-            body.standAlone();
             if (body.awake) body.accelerate(gravity, step);
             return;
         }
@@ -281,7 +279,11 @@ void Dynamics::wakeBodies(const Pair& pair)
 
 void Dynamics::formIslands(const Movers& movers)
 {
-    // Each body stands for itself since `accelerate`, which a wake since then has kept true of its rest time.
+    for (Body* body : movers.dynamicBodies) {
+        body->island = body;
+        body->islandRestTime = body->restTime;
+        body->islandJointed = body->jointed;
+    }
     for (const Pair* pair : broadphase_.solidPairs()) {
         if (pair->near) joinIslands(pair->first->body, pair->second->body);
     }
