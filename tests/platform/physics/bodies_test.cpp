@@ -271,4 +271,40 @@ TEST_F(PhysicsBodies, InterpolationFollowsItsSettingAndTheBodyAsItIsSwitchedOffA
 }
 
 }
+
+TEST_F(PhysicsBodies, EachStepWritesEveryMovedBodyBackOnceParentsFirstAsBodiesComeAndGo)
+{
+    // Far enough apart not to meet, each with a pose that the step alone explains.
+    const auto parent = floatingBall(Vec3::zero);
+    const auto child = addBody(place<SphereCollider>({0, 0, 10}, parent->transform()));
+    child->setUseGravity(false);
+    const auto leaving = floatingBall({20, 0, 0});
+    parent->setVelocity(Vec3::forward * 2);
+    child->setVelocity(Vec3::up * 3);
+    leaving->setVelocity(Vec3::down);
+    world.step();
+
+    Vec3 parentAt = parent->transform()->position();
+    Vec3 childAt = child->transform()->position();
+    Vec3 leavingAt = leaving->transform()->position();
+    Ref<Rigidbody> late;
+    for (int frame = 0; frame < 12; ++frame) {
+        // Switched off, a body is left where it is; one added moves from the next step on.
+        if (frame == 4) leaving->setEnabled(false);
+        if (frame == 6) {
+            late = floatingBall({-20, 0, 0});
+            late->setVelocity(Vec3::right * 4);
+        }
+        world.step();
+        parentAt += Vec3::forward * 2 * step;
+        childAt += Vec3::up * 3 * step;
+        if (frame < 4) leavingAt += Vec3::down * step;
+        // A child written before its parent would be carried by the parent's move as well.
+        ASSERT_TRUE(isNear(parent->transform()->position(), parentAt, 1e-4f)) << frame;
+        ASSERT_TRUE(isNear(child->transform()->position(), childAt, 1e-4f)) << frame;
+        ASSERT_TRUE(isNear(leaving->transform()->position(), leavingAt, 1e-4f)) << frame;
+    }
+    EXPECT_TRUE(isNear(late->transform()->position(), {-20 + 4 * 6 * step, 0, 0}, 1e-4f));
+}
+
 }
