@@ -100,8 +100,14 @@ void Transform::computeWorldPose() const
     static_assert(offsetof(Transform, worldMatrix_) % 64 == 0 && offsetof(Transform, worldScale_) % 64 == 0);
     static_assert(offsetof(Transform, childPointers_) + sizeof(childPointers_) <=
                   offsetof(Transform, worldScale_) + 64);
-    const Mat4 local = Mat4::trs(localPosition_, localRotation_, localScale_);
+    // The parent's mark and its world matrix lie on lines of their own, most often long out of the cache: both are
+    // asked for before the local matrix is worked out, rather than the matrix only once the mark has been read.
     const Transform* parent = parent_;
+    if (parent) {
+        __builtin_prefetch(&parent->stale_);
+        __builtin_prefetch(&parent->worldMatrix_);
+    }
+    const Mat4 local = Mat4::trs(localPosition_, localRotation_, localScale_);
     if (parent) {
         const Transform& above = parent->refreshed();
         worldMatrix_ = above.worldMatrix_ * local;
