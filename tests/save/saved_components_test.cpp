@@ -90,7 +90,8 @@ TEST(SavedMeleeRoster, IsRebuiltByPositionInTheUsableWeaponsAndSkipsOnesThatAreG
     save->loadGame(0, 1, path, false);
     ASSERT_EQ(roster->meleeWeaponGrabbedInfoList.size(), 1);
     EXPECT_EQ(roster->meleeWeaponGrabbedInfoList[0]->Name, "Axe");
-    EXPECT_EQ(roster->currentWeaponIndex, 1);
+    EXPECT_TRUE(roster->meleeWeaponGrabbedInfoList[0]->carryingWeapon) << "his again, to draw";
+    EXPECT_EQ(roster->currentWeaponIndex, 1) << "the axe's place in the usable weapons";
     EXPECT_TRUE(save->valuesInitializedOnLoad);
     EXPECT_TRUE(world.logged("no usable melee weapon at position 7"));
 

@@ -124,6 +124,9 @@ void saveMeleeWeaponsInfo::loadInfoOnMainComponent()
         auto entry = makeShared<meleeWeaponsGrabbedManager::meleeWeaponGrabbedInfo>();
         entry->Name = usable->Name;
         entry->weaponPrefabIndex = usable->weaponPrefabIndex;
+        // Every weapon saved was one the character owned, and is his again: a draw and the number keys count only
+        // the weapons carried.
+        entry->carryingWeapon = true;
         roster->meleeWeaponGrabbedInfoList.add(entry);
         if (saved->isCurrentWeapon) roster->currentWeaponIndex = usable->weaponPrefabIndex;
     }
