@@ -184,8 +184,8 @@ void doorSystem::updateLeaves()
         if (movementType == doorMovementType::rotate) {
             if (Quat::dot(leaf->localRotation(), door->currentTargetRotation) > nearlyEqualRotation) {
                 doorsInPosition++;
-                // A closed leaf rests exactly in the pose it had at the start.
-                if (exit) leaf->setLocalRotation(door->originalRotation);
+                // A leaf that has closed comes to rest unturned on its hinge.
+                if (exit) leaf->setLocalRotation(Quat::identity);
             } else {
                 leaf->setLocalRotation(Quat::rotateTowards(leaf->localRotation(), door->currentTargetRotation,
                                                            Time::delta() * openSpeed * rotationDegreesPerSpeed));
