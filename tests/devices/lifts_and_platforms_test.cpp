@@ -1,4 +1,5 @@
 #include "devices/decor/clock.h"
+#include "devices/elevators/elevatorFloorsPanel.h"
 #include "devices/elevators/elevatorSystem.h"
 #include "devices/mechanisms/railMechanism.h"
 #include "devices/platforms/fallingPlatform.h"
@@ -95,6 +96,48 @@ TEST(Lifts, AnswerPassengersOnlyWhenSomeoneIsInsideAndAlternateBetweenTwoFloors)
     EXPECT_FALSE(lift->goToNumberFloor(-1));
     lift->nextFloor();
     EXPECT_EQ(lift->currentFloor, 1);
+}
+
+TEST(Lifts, AFloorsPanelSendsTheCabinToThePressedFloorAndAButtonNotOnItQuietlyToNone)
+{
+    TestWorld world;
+    const auto tower = world.build(R"(
+        children:
+          Floor 0: {}
+          Floor 1: {position: [0, 4, 0]}
+          Cabin:
+            components:
+              elevatorSystem:
+                floors: [{floorPosition: ../Floor 0}, {floorPosition: ../Floor 1}]
+                elevatorSpeed: 20
+          Panel:
+            components:
+              elevatorFloorsPanel: {elevator: ../Cabin, floorButton: Template, floorListContent: List}
+            children:
+              Template: {children: {Label: {components: {Text: {}}}}}
+              List: {}
+    )");
+    const auto lift = tower->transform()->find("Cabin")->object()->getComponent<elevatorSystem>();
+    const auto panel = tower->transform()->find("Panel")->object()->getComponent<elevatorFloorsPanel>();
+    lift->inside = true;
+    world.step();
+    ASSERT_EQ(panel->floorButtonList.size(), 2);
+    EXPECT_EQ(panel->floorButtonList[1]->name(), "Floor - 2");
+
+    // Nothing is reported: the cabin refuses a floor outside its list.
+    world.forgetLog();
+    panel->goToFloor(world.build("{name: Stranger}"));
+    panel->goToFloor(nullptr);
+    world.step();
+    EXPECT_EQ(lift->currentFloor, 0);
+    EXPECT_FALSE(lift->closingDoors);
+    EXPECT_FALSE(lift->moving);
+    EXPECT_TRUE(world.loggedLines().empty()) << world.loggedLines().front();
+
+    panel->goToFloor(panel->floorButtonList[1]);
+    EXPECT_EQ(lift->currentFloor, 1);
+    ASSERT_TRUE(world.runUntil([&] { return !lift->moving && !lift->closingDoors; }, 3s));
+    EXPECT_NEAR(lift->transform()->localPosition().y, 4, 0.02f);
 }
 
 /// A platform on a route through the points given, as local positions of its scene.

@@ -28,12 +28,10 @@ void elevatorFloorsPanel::onStart()
 
 void elevatorFloorsPanel::goToFloor(Ref<SceneObject> button)
 {
-    const int floor = floorButtonList.indexOf(button);
-    if (floor < 0 || !elevatorManager) {
-        Log::warning("The floor button {} is not on the panel {}", button ? button->name() : "none", object()->name());
-        return;
-    }
-    if (elevatorManager->goToNumberFloor(floor) && deviceManager) deviceManager->setDeviceState(false);
+    if (!elevatorManager) return;
+    // A button that is not on the panel asks for no floor of the list, which the cabin refuses.
+    if (elevatorManager->goToNumberFloor(floorButtonList.indexOf(button)) && deviceManager)
+        deviceManager->setDeviceState(false);
 }
 
 }
