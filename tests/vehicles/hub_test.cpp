@@ -227,6 +227,52 @@ TEST(VehicleHub, OneShotWeakSpotNeedsItsThreshold)
     }
 }
 
+TEST(VehicleHub, ASpotWithItsOwnHealthWrecksTheVehicleOnceWhenItEmpties)
+{
+    TestWorld world;
+    BoxCar car(world);
+    car.hub->useWeakSpots = true;
+    auto spot = makeShared<vehicleHUDManager::damageReceiverInfo>();
+    spot->spotTransform = car.hub->transform();
+    spot->useHealthAmountOnSpot = true;
+    spot->healhtAmountOnSpot = 40;
+    spot->killCharacterOnEmtpyHealthAmountOnSpot = true;
+    car.hub->advancedSettings.damageReceiverList.add(spot);
+    car.hub->healthAmount = 100;
+
+    car.hub->setDamage(30, Vec3::forward, Vec3::zero, nullptr, createObject("Bolt"), false, true, false);
+    EXPECT_FLOAT_EQ(car.hub->healthAmount, 70);
+    EXPECT_FALSE(spot->healthAmountOnSpotEmtpy);
+    car.hub->setDamage(10, Vec3::forward, Vec3::zero, nullptr, createObject("Bolt"), false, true, false);
+    EXPECT_TRUE(spot->healthAmountOnSpotEmtpy);
+    EXPECT_TRUE(car.hub->destroyed);
+}
+
+TEST(VehicleHub, DamageOverTimeHitsAtItsRateForItsDurationOrUntilTheWreck)
+{
+    for (const bool toDeath : {false, true}) {
+        TestWorld world;
+        BoxCar car(world);
+        car.hub->healthAmount = toDeath ? 14 : 100;
+        car.hub->setDamageTargetOverTimeState(1, 5, 1, 0.5f, toDeath, -1);
+        world.run(0.9s);
+        EXPECT_FLOAT_EQ(car.hub->healthAmount, toDeath ? 14 : 100) << "nothing before the delay";
+        world.run(6.5s);
+        if (!toDeath) {
+            // Ten or so doses, one every half second for five seconds, and then no more.
+            EXPECT_NEAR(car.hub->healthAmount, 90, 1);
+            const float after = car.hub->healthAmount;
+            world.run(2s);
+            EXPECT_FLOAT_EQ(car.hub->healthAmount, after);
+        } else {
+            // Past its duration it keeps hurting until the vehicle is a wreck.
+            EXPECT_LT(car.hub->healthAmount, 4);
+            EXPECT_FALSE(car.hub->destroyed);
+            world.run(2.5s);
+            EXPECT_TRUE(car.hub->destroyed);
+        }
+    }
+}
 TEST(VehicleHub, WritesTheSpeedAndAmmunitionTexts)
 {
     TestWorld world;
