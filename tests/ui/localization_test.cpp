@@ -25,6 +25,35 @@ TEST(Localization, ReadsQuotedAndBareFields)
     EXPECT_FALSE(loader.GetDictionaryValues("German"));
 }
 
+// Each table is read for one language; what a row gives follows from where its commas and quotes stand.
+TEST(Localization, SplitsARowOnlyAtCommasOutsideQuotesAndFindsTheFirstColumnNamingTheLanguage)
+{
+    TestWorld world;
+    struct Case {
+        const char* table;
+        const char* language;
+        localizationDictionary expected;
+    };
+    const Case cases[] = {
+        // A header without quotes is one piece, which names every language it holds: column 0, the key itself.
+        {"Key,English,French\nDoor,Door,Porte", "French", {{"Door", "Door"}}},
+        // A stray quote keeps the commas before it from splitting: the first field runs to the comma after it.
+        {"\"Key\",\"English\",\"French\"\nA,b\"c,Door,Porte\n", "French", {{"A,b\"c", "Porte"}}},
+        // Quotes at either end of a text are lost, and a doubled quote inside stays two.
+        {"\"Key\",\"English\"\nSay,\"\"\"Hi\"\" there\"\"\"\n", "English", {{"Say", "Hi\"\" there"}}},
+        // The first header piece that contains the name wins.
+        {"\"Key\",\"Spanish (Spain)\",\"Spanish\"\nDoor,Puerta,Portal\n", "Span", {{"Door", "Puerta"}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.table);
+        const std::string file = world.dataFolder() + "/table.csv";
+        Files::write(file, c.table);
+        localizationFileLoader loader;
+        loader.loadFile(file, false);
+        EXPECT_EQ(loader.GetDictionaryValues(c.language), c.expected);
+    }
+}
+
 TEST(Localization, ATextLongerThanAnyTheGameShowsIsCutOnAWholeCharacterWithItsKeyNamed)
 {
     TestWorld world;
