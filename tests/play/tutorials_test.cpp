@@ -254,6 +254,8 @@ TEST_F(PlayTutorials, TheTimedRouteIsRunThroughItsPointsInTheirOrder)
     ASSERT_TRUE(route->pathActive);
     EXPECT_TRUE(shown("Timer Text"));
     EXPECT_TRUE(shown("Route Time"));
+    // How to start is said no more once the run is on, where it lay over the clock.
+    EXPECT_FALSE(shown("Info Panels/Little"));
     TestUser::screenshot("route_start.png");
 
     // A point out of turn fails the run.
@@ -263,8 +265,10 @@ TEST_F(PlayTutorials, TheTimedRouteIsRunThroughItsPointsInTheirOrder)
     EXPECT_FALSE(route->pathActive);
     EXPECT_FALSE(shown("Route Time"));
 
+    // Back at the post, the hint says again how to start.
     goTo("Timed Route", {0, 0, 1.6f}, 180);
     world.run(0.3s);
+    EXPECT_TRUE(shown("Info Panels/Little"));
     user.press(KeyCode::E);
     world.run(0.5s);
     ASSERT_TRUE(route->pathActive);
@@ -373,6 +377,7 @@ TEST_F(PlayTutorialsOnAPhone, AFingerStartsTheRouteAtItsPost)
     world.run(0.5s);
     EXPECT_TRUE(route->pathActive);
     EXPECT_TRUE(shown("Route Time"));
+    EXPECT_FALSE(shown("Info Panels/Little"));
     TestUser::screenshot("route_phone.png");
 }
 
