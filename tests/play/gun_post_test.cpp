@@ -4,7 +4,9 @@
 #include "damage/health/health.h"
 #include "platform/app/AllocationCounter.h"
 #include "platform/scene/search.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/controls/Toggle.h"
+#include "play/campaign/crowding.h"
 #include "support/PlaySession.h"
 #include "support/testing.h"
 #include "vehicles/manager/vehicleHUDManager.h"
@@ -212,6 +214,44 @@ TEST_F(FieldSixByKeyboard, TheMouseSwingsTheGunAfterTheView)
     }
     world.run(1s);
     EXPECT_LT(turret->lookAngle, -10) << "the view to the right swings the gun right";
+}
+
+// The settings panel lies on the post's own canvas, under the HUD: as the view swings right, the dummies' bars cross
+// it going left, and each goes for as long as it meets the panel rather than being drawn over it.
+TEST_F(FieldSixByKeyboard, TheDummiesBarsGoWhereTheyWouldLieOverTheSettingsPanel)
+{
+    goTo("Fields/Field 6", {-10.5f, 0, -4}, 90);
+    world.run(0.5s);
+    user.press(KeyCode::E);
+    ASSERT_TRUE(world.runUntil([&] { return hub->isBeingDriven; }, 4s));
+    world.run(0.5s);
+    const Ref<SceneObject> frame = panel->interfaceCanvas->transform()->find("Frame")->object();
+    ASSERT_TRUE(frame->activeInHierarchy());
+    const Ref<SceneObject> bars = findObject("Player 1/HUD/Dynamic Elements/Health Bars");
+    ASSERT_TRUE(bars);
+    int shown = 0, hidden = 0;
+    for (int frameCount = 0; frameCount < 90; ++frameCount) {
+        user.moveMouseBy({6, 0});
+        world.step();
+        const campaign::Box square = campaign::boxOf(frame);
+        for (const Ref<Transform>& bar : bars->transform()->children()) {
+            if (!bar->object()->activeInHierarchy()) continue;
+            const Ref<CanvasGroup> group = bar->object()->getComponent<CanvasGroup>();
+            if (group && group->alpha() == 0) {
+                ++hidden;
+                continue;
+            }
+            ++shown;
+            ASSERT_FALSE(campaign::boxOf(bar->object()).overlaps(square))
+                << bar->object()->name() << " over the settings panel, " << frameCount << " frames into the swing";
+        }
+        if (frameCount == 45) snap("gun_post_bars_by_the_settings");
+    }
+    EXPECT_GT(shown, 30) << "the bars hardly showed";
+    EXPECT_GT(hidden, 5) << "no bar came to the panel: the swing did not bring them there";
+    // Off the post, nothing of the panel hides them.
+    user.press(KeyCode::E);
+    ASSERT_TRUE(world.runUntil([&] { return !hub->isBeingDriven; }, 4s));
 }
 
 TEST_F(FieldSixByKeyboard, InFirstPersonTheGunnerSwingsAndFiresFromHisSeat)

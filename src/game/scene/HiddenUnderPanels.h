@@ -3,6 +3,9 @@
 
 namespace Torvane {
 
+class playerController;
+class vehicleInterface;
+
 /// Keeps the widgets that follow things in the world from being drawn under or over the HUD's panels that it names.
 /// It sits on their layer: each of its children, a marker over a man or a goal say, whose rectangle or a shown part of
 /// it meets a panel that shows is faded out by a canvas group of its own, and faded in again once it is clear. The
@@ -15,6 +18,9 @@ public:
     /// rising over each target from the anchor that follows it, which its own system shows and hides. Such a widget,
     /// made and destroyed in play, is hidden by switching its graphic off rather than by a canvas group of its own.
     bool widgetsAreGrandchildren = false;
+    /// While he drives, the settings panel of his vehicle, which stands on the vehicle's own canvas under the HUD,
+    /// counts among the panels.
+    Ref<playerController> driver;
 
     /// Whether the widget, one of the layer's children, is kept from the screen now.
     bool isHidden(const Ref<Transform>& widget) const;
@@ -28,6 +34,12 @@ private:
     void apply();
     void apply(const Ref<Transform>& widget);
     bool liesUnderAPanel(const Transform& widget) const;
+    /// The settings panel's frame of the vehicle that the driver drives, while it shows; none otherwise.
+    Ref<RectTransform> drivenVehiclesSettings();
+
+    Ref<SceneObject> vehicleSeen_;  ///< The vehicle whose settings panel `settings_` is.
+    Ref<vehicleInterface> settings_;
+    Ref<RectTransform> settingsFrame_;  ///< Kept while `apply` runs.
 };
 
 }
