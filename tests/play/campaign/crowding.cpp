@@ -149,6 +149,27 @@ void addShownTexts(const Ref<Transform>& under, std::vector<Box>& boxes)
 
 namespace {
 
+/// The boxes of what the shown texts under `under` say, as wide and as tall as their words about their middles.
+void addShownInks(const Ref<Transform>& under, std::vector<Box>& boxes)
+{
+    for (int i = 0; i < under->childCount(); ++i) {
+        const Ref<SceneObject> child = under->child(i)->object();
+        if (!child->activeInHierarchy()) continue;
+        if (const Ref<CanvasGroup> group = child->getComponent<CanvasGroup>(); group && group->alpha() <= 0) continue;
+        if (const Ref<Text> label = child->getComponent<Text>(); label && label->enabled() && !label->text().empty()) {
+            Box box = boxOf(child);
+            const Vec2 middle = (box.min + box.max) / 2;
+            const float scale =
+                (box.max.x - box.min.x) / Math::max(1.0f, child->getComponent<RectTransform>()->rect().width);
+            const Vec2 half = label->preferredSize() * scale / 2;
+            box.min = middle - half;
+            box.max = middle + half;
+            boxes.push_back(box);
+        }
+        addShownInks(child->transform(), boxes);
+    }
+}
+
 /// The share of the smaller of two discs that the other covers, 0 to 1.
 float discCover(Vec2 a, float ra, Vec2 b, float rb)
 {
@@ -332,6 +353,17 @@ std::vector<HudCrowding::Overlap> HudCrowding::look(std::vector<float>* distance
             add(Kind::numbersOnPanels, text.coverWith(panel),
                 fmt::format("{} over {} at {:.0f} s", text.name, panel.name, Time::sinceSceneLoad()));
 
+    // The digits of two damage numbers over each other, by more than a quarter of one of them: the boxes of their
+    // texts are wider than what they say.
+    std::vector<Box> inks;
+    if (const Ref<SceneObject> numbersPanel = findObject("Damage Numbers"))
+        addShownInks(numbersPanel->transform(), inks);
+    for (size_t i = 0; i < inks.size(); ++i)
+        for (size_t j = i + 1; j < inks.size(); ++j)
+            if (const float cover = inks[i].coverWith(inks[j]); cover > 0.25f)
+                add(Kind::numbersOnNumbers, cover,
+                    fmt::format("{} and {} at {:.0f} s", inks[i].name, inks[j].name, Time::sinceSceneLoad()));
+
     // Markers under the panels at the screen's border.
     for (const Badge& badge : all)
         for (const Box& panel : border)
@@ -421,7 +453,7 @@ void HudCrowding::lookAtPanels(std::vector<Overlap>& found) const
 const HudCrowding::Tally& HudCrowding::tallyOf(Kind kind) const
 {
     const Tally* const tallies[] = {
-        &badges, &inLine, &numbers, &numbersOnPanels, &pickups, &messages, &markersUnderPanels,
+        &badges, &inLine, &numbers, &numbersOnPanels, &numbersOnNumbers, &pickups, &messages, &markersUnderPanels,
         &touch,  &hints,  &goals,   &panels};
     static_assert(std::size(tallies) == kinds);
     return *tallies[int(kind)];
@@ -439,6 +471,7 @@ std::string_view HudCrowding::kindName(Kind kind)
         "markers of men one behind the other over each other",
         "damage numbers over markers",
         "damage numbers over the border's panels",
+        "damage numbers' digits over each other",
         "pickup icons under the weapons bar",
         "goals' arrows over messages",
         "markers under the border's panels",

@@ -63,7 +63,8 @@ std::vector<std::string> crowdedTargetLabels(const Ref<SceneObject>& player);
 /// Counts, frame by frame of game time, how the HUD's widgets crowd one another in the frame as it is drawn, once
 /// every component has had its late update (whatever hides a widget in its own update, whichever ticks first):
 /// - `badges`: the markers of two men side by side over each other, and `inLine` of one behind the other;
-/// - `numbers`: a damage number over a marker, and `numbersOnPanels` over a panel at the screen's border;
+/// - `numbers`: a damage number over a marker, `numbersOnPanels` over a panel at the screen's border, and
+///   `numbersOnNumbers` the digits of two numbers over each other;
 /// - `pickups`: a pickup's icon under the weapons bar;
 /// - `messages`: a goal's arrow at the border over a message under the aim;
 /// - `markersUnderPanels`: a marker under a panel at the screen's border;
@@ -93,6 +94,7 @@ public:
         inLine,
         numbers,
         numbersOnPanels,
+        numbersOnNumbers,
         pickups,
         messages,
         markersUnderPanels,
@@ -101,7 +103,7 @@ public:
         goals,
         panels
     };
-    static constexpr int kinds = 11;
+    static constexpr int kinds = 12;
     /// One widget over another in a frame: its kind, the share covered, and what lay over what.
     struct Overlap {
         Kind kind;
@@ -109,7 +111,8 @@ public:
         std::string where;
     };
 
-    Tally badges, inLine, numbers, numbersOnPanels, pickups, messages, markersUnderPanels, touch, hints, goals, panels;
+    Tally badges, inLine, numbers, numbersOnPanels, numbersOnNumbers, pickups, messages, markersUnderPanels, touch,
+        hints, goals, panels;
     /// The distance to each man whose marker is on the screen, at each frame.
     std::vector<float> menDistances;
 
