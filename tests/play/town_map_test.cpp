@@ -129,6 +129,38 @@ TEST_F(TownMap, TheNamesOnTheMinimapStayUprightAsThePlayerTurnsSouth)
         TestUser::screenshot(std::string(folder) + "/town_minimap_south.png");
 }
 
+// The names of the places turn with the minimap to stay upright, and whichever way the player faces no two run into
+// each other: facing east or west, "Bank and Shop" and "Remote Control", on the lots north of each other beside the
+// main street, read as one line.
+TEST_F(TownMap, TheNamesOnTheMinimapStayClearOfEachOtherWhicheverWayHeFaces)
+{
+    struct Name {
+        std::string text;
+        Vec2 at, size;  ///< On the ground, in metres.
+    };
+    std::vector<Name> names;
+    for (const Ref<TextMesh>& text : findAllInScene<TextMesh>()) {
+        if (text->object()->layer() != Layers::indexOf("map") || text->text().empty()) continue;
+        const Vec3 at = text->transform()->position();
+        names.push_back({text->text(), {at.x, at.z}, text->size() * text->transform()->worldScale().x});
+    }
+    ASSERT_GT(names.size(), 20u);
+    for (size_t i = 0; i < names.size(); ++i)
+        for (size_t j = i + 1; j < names.size(); ++j) {
+            const Vec2 apart = names[j].at - names[i].at;
+            const Vec2 room = (names[i].size + names[j].size) / 2;
+            for (int heading = 0; heading < 360; heading += 5) {
+                // Across and up the minimap, as it turns with him.
+                const float radians = float(heading) * Math::degToRad;
+                const Vec2 seen(apart.x * Math::cos(radians) - apart.y * Math::sin(radians),
+                                apart.x * Math::sin(radians) + apart.y * Math::cos(radians));
+                EXPECT_FALSE(Math::abs(seen.x) < room.x && Math::abs(seen.y) < room.y)
+                    << names[i].text << " and " << names[j].text << " run into each other facing " << heading;
+                if (Math::abs(seen.x) < room.x && Math::abs(seen.y) < room.y) break;
+            }
+        }
+}
+
 // By the mouse: the wheel takes the open map out to the whole town's length, and a drag carries it from the start to
 // the lake's shore in a couple of seconds.
 TEST_F(TownMap, TheOpenMapZoomsOutOverTheTownAndIsDraggedToTheLake)

@@ -21,6 +21,12 @@ bool TextMesh::isReadableAlong(Vec3 viewDirection) const
     return Vec3::dot(viewDirection, transform()->forward()) > 0;
 }
 
+Vec2 TextMesh::size() const
+{
+    layout_->update(text_, {.typeface = &Font::typefaceOf(font, bold), .fontSize = characterSize_});
+    return {layout_->width(), layout_->height()};
+}
+
 void TextMesh::paint(WidgetPainter& painter) const
 {
     layout_->update(text_, {.typeface = &Font::typefaceOf(font, bold), .fontSize = characterSize_});

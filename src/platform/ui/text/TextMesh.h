@@ -31,6 +31,9 @@ public:
     float characterSize() const { return characterSize_; }
     void setCharacterSize(float size) { characterSize_ = size; }
 
+    /// How wide and how tall its text lies, in metres before the transform's scale.
+    Vec2 size() const;
+
     /// Whether an eye at that point, or looking that way from afar, sees its face rather than its back.
     bool isReadableFrom(Vec3 eye) const;
     bool isReadableAlong(Vec3 viewDirection) const;
