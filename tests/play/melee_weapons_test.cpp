@@ -287,6 +287,8 @@ TEST_F(PlayMeleeStation, InFirstPersonTheSwordCutsTheDummyAhead)
     faceTheDummy();
     world.run(0.3s);
     TestUser::screenshot("melee_first_person.png");
+    // The dummy's bar stands high on the screen this close: its name once ran under the compass.
+    EXPECT_THAT(campaign::crowdedTargetLabels(player->object()), testing::IsEmpty());
     attackWith([&] { user.press(KeyCode::Mouse0); }, 1, 0.6s);
     EXPECT_LT(dummy->healthAmount, dummy->maxHealthAmount);
 }

@@ -41,6 +41,10 @@ std::vector<TargetLabel> shownTargetLabels(const Ref<SceneObject>& player)
     if (!bars) return shown;
     for (const auto& slider : bars->healthSliderInfoList) {
         if (!slider->sliderObject || !slider->sliderObject->activeInHierarchy()) continue;
+        // Faded out, as a bar that meets a panel at the screen's border is.
+        if (const Ref<CanvasGroup> group = slider->sliderObject->getComponent<CanvasGroup>();
+            group && group->alpha() <= 0)
+            continue;
         const Ref<Text> text = slider->sliderInfo->nameText;
         Box name = boxOf(text->object());
         const float middle = (name.min.x + name.max.x) / 2, half = text->preferredSize().x / 2;
