@@ -17,6 +17,7 @@
 #include "inventory/quick_access/inventoryQuickAccessSlotsSystem.h"
 #include "platform/storage/Files.h"
 #include "platform/storage/RecordFile.h"
+#include "play/campaign/crowding.h"
 #include "support/FieldEntry.h"
 #include "support/PauseMenuPlay.h"
 #include "support/PlaySession.h"
@@ -907,6 +908,9 @@ TEST_F(PhonePhotosStation, TheEyeButtonScansTheHydrantAndTheShootButtonTakesAPho
     user.fingerDown(2, eye);
     EXPECT_TRUE(world.runUntil([&] { return visor->objectName->text() == "Hydrant"; }, 3s));
     TestUser::screenshot("photos_touch_visor.png");
+    // What was scanned is told above the button, which the panel once half covered.
+    EXPECT_FALSE(campaign::boxOf(findObject("Scanner Panel"))
+                     .overlaps(campaign::boxOf(findObject("Touch Buttons/On Foot/Scanner"))));
     user.fingerUp(2);
     world.run(0.2s);
     EXPECT_TRUE(visor->isScannerActivated()) << "let go on the hydrant, the scan starts again";
