@@ -10,6 +10,7 @@
 #include "devices/radio/radioSystem.h"
 #include "devices/radio/songsManager.h"
 #include "platform/app/AllocationCounter.h"
+#include "play/campaign/crowding.h"
 #include "support/PlaySession.h"
 #include "support/testing.h"
 
@@ -126,6 +127,11 @@ TEST_F(PlayPuzzles, TheMouseDragsEachShapeIntoItsRecessAndSolvesThePuzzle)
     ASSERT_TRUE(world.runUntil([&] { return shapes->usingPuzzle; }, 2s));
     world.run(1.5s);  // The camera reaches the board.
     TestUser::screenshot("shape_puzzle.png");
+    // The keys for the pieces read whole, clear of the grenades' counter, which once covered "a piece".
+    const Ref<SceneObject> keys = findObject("Action Screens/Screens/Use Puzzle System/Keyboard");
+    const Ref<SceneObject> grenades = findObject("Player HUD/Grenades");
+    ASSERT_TRUE(keys && keys->activeInHierarchy() && grenades && grenades->activeInHierarchy());
+    EXPECT_FALSE(campaign::boxOf(keys).overlaps(campaign::boxOf(grenades)));
 
     List<Ref<placeObjectSystem>> places;
     for (const char* name : {"Square", "Round", "Long"})
