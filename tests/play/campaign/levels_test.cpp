@@ -459,47 +459,6 @@ TEST(CampaignLevel12, IsWonByItsRouteWhateverTheDrawsOfTheSquaresFight)
     }
 }
 
-/// Counts the game time in which two or more damage numbers show at once.
-class NumbersTogether : public Component {
-public:
-    float seconds = 0;
-
-protected:
-    void onLateUpdate() override
-    {
-        const Ref<SceneObject> numbers = findObject("Player 1/HUD/Dynamic Elements/Damage Numbers");
-        if (!numbers) return;
-        std::vector<campaign::Box> shown;
-        addShownTexts(numbers->transform(), shown);
-        if (shown.size() >= 2) seconds += Time::delta();
-    }
-};
-
-// In the finale the off-roader's machine gun and the two friends' rifles hit the gang many times a second: the
-// numbers of each hit rise from about the man hit, and lie over one another in under half the time that several
-// show, and never for long. They once rose
-// from one spot and fell back through the later ones, a pile of "16"s and "8"s for seconds at a time.
-TEST(CampaignLevel12, TheNumbersOfTheFightsHitsRiseApart)
-{
-    for (const uint64_t seed : {1, 6}) {
-        SCOPED_TRACE(fmt::format("seed {}", seed));
-        TestWorld world(seed);
-        TestUser user(world);
-        Preferences::setInt("LevelSelected", 11);
-        world.loadScene("AI to hide and get on vehicles Demo");
-        world.step();
-        const Ref<GamePlayManager> game = GamePlayManager::Instance;
-        ASSERT_EQ(game->levelno, 11);
-        const Ref<HudCrowding> crowding = world.add<HudCrowding>("Hud Crowding");
-        const Ref<NumbersTogether> together = world.add<NumbersTogether>("Numbers Together");
-        EXPECT_TRUE(routes[11](world, user));
-        EXPECT_GT(together->seconds, 10) << "the numbers of the hits hardly showed together";
-        EXPECT_LT(crowding->numbersOnNumbers.seconds, together->seconds / 2)
-            << crowding->numbersOnNumbers.text() << ", of " << together->seconds << " s with two or more";
-        EXPECT_LT(crowding->numbersOnNumbers.longest, 2) << crowding->numbersOnNumbers.text();
-    }
-}
-
 // Motors is fair to a driver who keeps to its way without stopping, by keys and by thumbs: the car reaches the glass
 // with over a third of its health, and still not unhurt, whatever the random draws bring to the lookouts' rifles. The
 // gun posts' beams once burnt it down to between 5 and 19 of its 200 there, so that one more hit on the way wrecked it
@@ -574,6 +533,43 @@ Ref<GamePlayManager> startTheLevel(TestWorld& world, int index)
         return nullptr;
     }
     return game;
+}
+
+/// Counts the game time in which two or more damage numbers show at once.
+class NumbersTogether : public Component {
+public:
+    float seconds = 0;
+
+protected:
+    void onLateUpdate() override
+    {
+        const Ref<SceneObject> numbers = findObject("Player 1/HUD/Dynamic Elements/Damage Numbers");
+        if (!numbers) return;
+        std::vector<campaign::Box> shown;
+        addShownTexts(numbers->transform(), shown);
+        if (shown.size() >= 2) seconds += Time::delta();
+    }
+};
+
+// In the finale the off-roader's machine gun and the two friends' rifles hit the gang many times a second: the
+// numbers of each hit rise from about the man hit, and lie over one another in under half the time that several
+// show, and never for long. They once rose
+// from one spot and fell back through the later ones, a pile of "16"s and "8"s for seconds at a time.
+TEST(CampaignLevel12, TheNumbersOfTheFightsHitsRiseApart)
+{
+    for (const uint64_t seed : {1, 6}) {
+        SCOPED_TRACE(fmt::format("seed {}", seed));
+        TestWorld world(seed);
+        TestUser user(world);
+        ASSERT_TRUE(startTheLevel(world, 11));
+        const Ref<HudCrowding> crowding = world.add<HudCrowding>("Hud Crowding");
+        const Ref<NumbersTogether> together = world.add<NumbersTogether>("Numbers Together");
+        EXPECT_TRUE(routes[11](world, user));
+        EXPECT_GT(together->seconds, 10) << "the numbers of the hits hardly showed together";
+        EXPECT_LT(crowding->numbersOnNumbers.seconds, together->seconds / 2)
+            << crowding->numbersOnNumbers.text() << ", of " << together->seconds << " s with two or more";
+        EXPECT_LT(crowding->numbersOnNumbers.longest, 2) << crowding->numbersOnNumbers.text();
+    }
 }
 
 TEST_P(CampaignLevelOnAPhone, IsWonByItsRoute)
