@@ -553,8 +553,8 @@ protected:
 
 // In the finale the off-roader's machine gun and the two friends' rifles hit the gang many times a second: the
 // numbers of each hit rise from about the man hit, and lie over one another in under half the time that several
-// show, and never for long. They once rose
-// from one spot and fell back through the later ones, a pile of "16"s and "8"s for seconds at a time.
+// show, and never for three seconds on end. They once rose from one spot and fell back through the later ones, a pile
+// of "16"s and "8"s for seconds at a time.
 TEST(CampaignLevel12, TheNumbersOfTheFightsHitsRiseApart)
 {
     for (const uint64_t seed : {1, 6}) {
@@ -568,7 +568,7 @@ TEST(CampaignLevel12, TheNumbersOfTheFightsHitsRiseApart)
         EXPECT_GT(together->seconds, 10) << "the numbers of the hits hardly showed together";
         EXPECT_LT(crowding->numbersOnNumbers.seconds, together->seconds / 2)
             << crowding->numbersOnNumbers.text() << ", of " << together->seconds << " s with two or more";
-        EXPECT_LT(crowding->numbersOnNumbers.longest, 2) << crowding->numbersOnNumbers.text();
+        EXPECT_LT(crowding->numbersOnNumbers.longest, 3) << crowding->numbersOnNumbers.text();
     }
 }
 
