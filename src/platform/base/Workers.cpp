@@ -4,8 +4,37 @@
 #include <cstdlib>
 #include <string>
 
+#if defined(__x86_64__) || defined(__i386__)
+#include <immintrin.h>
+#endif
+
 namespace Torvane {
 namespace {
+
+/// Tells the processor that this thread waits on memory another writes, so that it spares the core's other thread
+/// and the power of a tight loop.
+inline void pause()
+{
+#if defined(__x86_64__) || defined(__i386__)
+    _mm_pause();
+#elif defined(__aarch64__) || defined(__arm__)
+    asm volatile("yield");
+#endif
+}
+
+/// Looks for `done` a few times between reads of the clock, until it holds or `watchFor` has gone by.
+template <class Done> bool watch(std::chrono::microseconds watchFor, const Done& done)
+{
+    constexpr int looksBetweenReads = 16;
+    const auto until = std::chrono::steady_clock::now() + watchFor;
+    for (;;) {
+        for (int look = 0; look < looksBetweenReads; ++look) {
+            if (done()) return true;
+            pause();
+        }
+        if (std::chrono::steady_clock::now() >= until) return done();
+    }
+}
 
 int threadsToMake()
 {
@@ -66,6 +95,7 @@ void Workers::run(const Loop& loop)
 
     // Every range is taken; those the workers took are done once they have all left.
     open_.store(false);
+    if (watch(watchForNext, [&] { return joined_.load() == 0; })) return;
     std::unique_lock lock(finishing_);
     finished_.wait(lock, [&] { return joined_.load() == 0; });
 }
@@ -79,12 +109,33 @@ void Workers::takeRanges(const Loop& loop)
     }
 }
 
+bool Workers::watchForLoop(unsigned seen) const
+{
+    return watch(watchForNext, [&] { return generation_.load() != seen || stopping_.load(); });
+}
+
+void Workers::join(int index, unsigned generation)
+{
+    joined_.fetch_add(1);
+    // A loop that has closed since is left alone, as is one opened after the loop this worker was counted in for,
+    // whose ranges may all be gone; a worker woken twice for one loop finds it so the second time.
+    if (open_.load() && generation_.load() == generation) {
+        const Loop loop = loop_;
+        if (index + 1 < static_cast<int>(sleepers_.size()) && next_.load(std::memory_order_relaxed) < loop.count)
+            wake(index + 1);
+        takeRanges(loop);
+    }
+    if (joined_.fetch_sub(1) == 1) {
+        const std::lock_guard lock(finishing_);
+        finished_.notify_one();
+    }
+}
+
 void Workers::work(int index)
 {
     onWorker_ = true;
     inLoop_ = true;
     Sleeper& sleeper = *sleepers_[index];
-    const bool last = index + 1 == static_cast<int>(sleepers_.size());
     unsigned woken = 0;
     for (;;) {
         {
@@ -92,19 +143,13 @@ void Workers::work(int index)
             sleeper.wake.wait(lock, [&] { return sleeper.wakes != woken; });
             woken = sleeper.wakes;
         }
-        if (stopping_.load()) return;
-        const unsigned generation = generation_.load();
-        joined_.fetch_add(1);
-        // A loop that has closed since is left alone, as is one opened after the loop this worker was counted in for,
-        // whose ranges may all be gone; a worker woken twice for one loop finds it so the second time.
-        if (open_.load() && generation_.load() == generation) {
-            const Loop loop = loop_;
-            if (!last && next_.load(std::memory_order_relaxed) < loop.count) wake(index + 1);
-            takeRanges(loop);
-        }
-        if (joined_.fetch_sub(1) == 1) {
-            const std::lock_guard lock(finishing_);
-            finished_.notify_one();
+        // Woken for a loop, this worker joins it and then each loop that opens while it watches; it sleeps once none
+        // has for a while.
+        for (;;) {
+            if (stopping_.load()) return;
+            const unsigned generation = generation_.load();
+            join(index, generation);
+            if (!watchForLoop(generation)) break;
         }
     }
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <memory>
 #include <mutex>
@@ -69,11 +70,23 @@ private:
         unsigned wakes = 0;
     };
 
+    /// How long a worker that has left a loop watches for the next one before it sleeps, and how long the caller,
+    /// its own ranges taken, watches the workers leave before it waits to be told. A physics step runs its loops back
+    /// to back with some tens of microseconds of work on the step's thread between them, and a worker woken through
+    /// its condition variable takes longer than that to arrive; between steps the step's thread has milliseconds of
+    /// other work, so the watch is long over by the next step's first loop and the workers sleep across frames.
+    static constexpr std::chrono::microseconds watchForNext{50};
+
     void run(const Loop& loop);
     /// Takes ranges of the loop until none is left.
     void takeRanges(const Loop& loop);
     void work(int index);
     void wake(int index);
+    /// Joins the loop of `generation` if it is still open, and takes its ranges.
+    void join(int index, unsigned generation);
+    /// Watches, for at most `watchForNext`, for a loop after that of `seen` to open or for the workers to stop;
+    /// returns whether one did.
+    bool watchForLoop(unsigned seen) const;
 
     static thread_local bool onWorker_;
     static thread_local bool inLoop_;  ///< Whether this thread runs a range: a loop of its own stays on it.
@@ -84,6 +97,16 @@ private:
     // all. The flags and counts are sequentially consistent: a worker counts itself in before it looks whether the
     // loop is open, and the caller closes the loop before it looks whether any worker is in, so one of the two always
     // sees the other.
+    //
+    // A worker that leaves a loop watches the generation for a while and joins the next loop as soon as it opens,
+    // without a wake; it still wakes the next worker as a woken one does, so that a worker asleep is not passed over.
+    // No loop is missed: the caller moves the generation on before it wakes the first worker, and the wake is counted
+    // under the sleeper's mutex. A worker that gives up watching just as a loop opens either sees the new generation
+    // on its last look, or goes to sleep and finds the wake counted already (the count is read under the same mutex
+    // before it waits), or is asleep when the wake comes; a wake that came while it watched and joined on its own is
+    // found when it next sleeps, and it then looks at a loop it has already been in, which is either closed, or open
+    // with its ranges taken as they are by any worker. The caller's watch for the workers to leave reads the same
+    // count that the last to leave tells it of, so whether it sees the count reach nought or waits, it misses nothing.
     Loop loop_;
     std::atomic<unsigned> generation_{0};  ///< Moves on as each loop opens.
     std::atomic<bool> open_{false};  ///< Whether workers may still join the loop.

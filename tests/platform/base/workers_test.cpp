@@ -3,6 +3,7 @@
 #include "support/testing.h"
 
 #include <atomic>
+#include <chrono>
 #include <memory>
 #include <set>
 #include <thread>
@@ -62,6 +63,42 @@ TEST(Workers, FinishManyShortLoopsOneAfterAnotherWhileLateWorkersJoinOrLeave)
             for (int index = begin; index < end; ++index) visits[index].fetch_add(1, std::memory_order_relaxed);
         });
         for (const std::atomic<int>& count : visits) ASSERT_EQ(count.load(std::memory_order_relaxed), loop);
+    }
+}
+
+TEST(Workers, FinishLoopsOpenedAsTheWorkersGiveUpWatchingForThem)
+{
+    // The workers watch for the next loop for a while after each: loops opened after gaps about as long as that find
+    // some of them still watching, some just gone to sleep and some asleep, and each must still be done in full.
+    Workers workers(8);
+    std::vector<std::atomic<int>> visits(64);
+    int loops = 0;
+    for (const auto gap : {std::chrono::microseconds{0}, std::chrono::microseconds{10}, std::chrono::microseconds{35},
+                           std::chrono::microseconds{45}, std::chrono::microseconds{50}, std::chrono::microseconds{55},
+                           std::chrono::microseconds{70}, std::chrono::microseconds{200}})
+        for (int round = 0; round < 200; ++round) {
+            const auto until = std::chrono::steady_clock::now() + gap;
+            while (std::chrono::steady_clock::now() < until) {
+            }
+            workers.forRanges(static_cast<int>(visits.size()), 2, [&](int begin, int end) {
+                for (int index = begin; index < end; ++index) visits[index].fetch_add(1, std::memory_order_relaxed);
+            });
+            ++loops;
+            for (const std::atomic<int>& count : visits)
+                ASSERT_EQ(count.load(std::memory_order_relaxed), loops) << gap.count() << " us, round " << round;
+        }
+}
+
+TEST(Workers, StopWhetherTheWorkersSleepWatchOrHaveNeverRun)
+{
+    // Each must return promptly: a worker that watches for the next loop as its owner goes must stop all the same.
+    for (int round = 0; round < 200; ++round) {
+        Workers workers(4);
+        if (round % 3 == 0) continue;
+        std::atomic<int> visits = 0;
+        workers.forRanges(32, 1, [&](int, int) { visits.fetch_add(1); });
+        EXPECT_EQ(visits.load(), 32);
+        if (round % 3 == 2) std::this_thread::sleep_for(std::chrono::milliseconds{1});
     }
 }
 
