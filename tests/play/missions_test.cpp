@@ -185,6 +185,12 @@ TEST_F(PlayMissions, TheClockRunsOutOnTheHudAndAStartAgainInTimeGivesItsRewardAt
     world.run(1.5s);
     EXPECT_TRUE(shown("Messages/Timer Text"));
     EXPECT_EQ(textOf("Messages/Timer Text"), "00:58");
+    // The clock, under the compass, leaves the energy's bar beside the status column clear.
+    for (const char* widget : {"Secondary HUD/Energy Bar", "Compass"}) {
+        ASSERT_TRUE(shown(widget)) << widget;
+        EXPECT_FALSE(campaign::boxOf(findObject("Messages/Timer Text")).overlaps(campaign::boxOf(findObject(widget))))
+            << widget;
+    }
     world.run(59s);
     EXPECT_FALSE(clock->isObjectiveInProcess());
     EXPECT_FALSE(shown("Messages/Timer Text"));
