@@ -1,5 +1,7 @@
-// The bars that float over targets on a player's screen: their numbers in the registry, and when they show.
+// The bars that float over targets on a player's screen: their numbers in the registry, and when they show; and when a
+// target's own slider shows.
 #include "ai/navigation/AIHealtSliderInfo.h"
+#include "damage/applying/applyDamage.h"
 #include "damage/display/healthBarManagementSystem.h"
 #include "damage/display/playerHealthBarManagementSystem.h"
 #include "damage/health/health.h"
@@ -72,6 +74,41 @@ TEST_F(HealthBars, ByDistanceShowOnlyNearEnoughAndNeverBehindTheCamera)
     EXPECT_FALSE(barOf(*behind)->iconCurrentlyEnabled);
 }
 
+// Noticed by the camera's centre ray only; once noticed, a target shows wherever it stands on screen.
+TEST_F(HealthBars, ByTheCentreRayATargetIsNoticedOnlyWhenLookedAtAndThenShowsWhereverItIsOnScreen)
+{
+    display->showSliderFirstTimeMode = playerHealthBarManagementSystem::showSliderModeFirstTime::raycast;
+    display->checkBarType = playerHealthBarManagementSystem::checkBarTypes::distance;
+    display->distanceToShowSlider = 200;
+    display->layer = LayerMask::named({"Default", "npc"});
+    const Transform& eye = *display->mainCameraTransform;
+    const Vec3 right = Vec3(eye.right().x, 0, eye.right().z).normalized();
+    const auto looked = ahead(10);
+    const auto aside = ahead(10);
+    for (const auto& target : {looked, aside}) target->settings.healthBarSliderActiveOnStart = false;
+    aside->transform()->setPosition(aside->transform()->position() + right * 3);
+    world.step(3);
+
+    ASSERT_TRUE(barOf(*looked) && barOf(*aside));
+    EXPECT_TRUE(barOf(*looked)->sliderOwnerLocated);
+    EXPECT_TRUE(barOf(*looked)->iconCurrentlyEnabled);
+    EXPECT_FALSE(barOf(*aside)->sliderOwnerLocated) << "on screen, but off the centre ray";
+    EXPECT_FALSE(barOf(*aside)->iconCurrentlyEnabled);
+
+    // Off the centre, behind the camera, and back on screen: noticed once is noticed for good.
+    const Vec3 start = looked->transform()->position();
+    looked->transform()->setPosition(start - right * 3);
+    world.step(2);
+    EXPECT_TRUE(barOf(*looked)->iconCurrentlyEnabled);
+    looked->transform()->setPosition(start - Vec3(eye.forward().x, 0, eye.forward().z).normalized() * 30);
+    world.step(2);
+    EXPECT_FALSE(barOf(*looked)->iconCurrentlyEnabled);
+    looked->transform()->setPosition(start - right * 3);
+    world.step(2);
+    EXPECT_TRUE(barOf(*looked)->iconCurrentlyEnabled);
+    EXPECT_FALSE(barOf(*aside)->iconCurrentlyEnabled);
+}
+
 TEST_F(HealthBars, ASecondRegistryStandsDown)
 {
     const auto second = world.add<healthBarManagementSystem>("Another Health Bar Manager");
@@ -135,6 +172,66 @@ TEST_F(HealthBars, OneSetAsNotVisibleAtTheStartIsRegisteredAndHiddenAtOnce)
     EXPECT_TRUE(bar->sliderOwnerLocated);
     EXPECT_FALSE(bar->sliderCanBeShown);
     EXPECT_FALSE(bar->iconCurrentlyEnabled);
+}
+
+}
+
+namespace Torvane {
+
+// The object's own slider shows after every change of health and goes back into hiding 2 s after the last one, or
+// in the next frame while its player's menu is open.
+TEST(OwnHealthSlider, ShowsAfterEachHitAndHidesWhenLeftAloneOrAtOnceUnderTheMenu)
+{
+    TestWorld world;
+    const auto life = world.build<health>(R"(
+        name: Target
+        components:
+          health:
+            healthSlider: Shown/Bar
+            healthSliderText: Shown/Bar/Amount
+            hideHealthSliderWhenNotDamageReceived: true
+            timeToHideHealthSliderAfterDamage: 2
+            mainHealthSliderParent: Shown
+            hiddenHealthSliderParent: Hidden
+            mainHealthSliderTransform: Shown/Bar
+        children:
+          Shown:
+            components: {RectTransform: {}}
+            children:
+              Bar:
+                components: {RectTransform: {}, Slider: {}}
+                children:
+                  Amount: {components: {RectTransform: {}, Text: {}}}
+          Hidden: {components: {RectTransform: {}}}
+    )");
+    world.step();
+    const Ref<Transform> bar = life->mainHealthSliderTransform;
+    const auto hit = [&] {
+        applyDamage::checkHealth({.objectToDamage = life->object(),
+                                  .damageAmount = 10,
+                                  .position = life->transform()->position(),
+                                  .damageConstant = true});
+    };
+    // The start shows the full health too, for as long as a hit would.
+    EXPECT_EQ(bar->parent(), life->mainHealthSliderParent);
+    world.run(2.1s);
+    EXPECT_EQ(bar->parent(), life->hiddenHealthSliderParent);
+
+    hit();
+    EXPECT_EQ(bar->parent(), life->mainHealthSliderParent);
+    EXPECT_EQ(life->healthSliderText->text(), toText(life->healthAmount, 0));
+    world.run(1.5s);
+    hit();  // Counts the 2 s again from here.
+    world.run(1.5s);
+    EXPECT_EQ(bar->parent(), life->mainHealthSliderParent);
+    world.run(0.7s);
+    EXPECT_EQ(bar->parent(), life->hiddenHealthSliderParent);
+
+    life->setPlayerMenuActiveState(true);
+    hit();
+    EXPECT_EQ(bar->parent(), life->mainHealthSliderParent);
+    world.step();
+    EXPECT_EQ(bar->parent(), life->hiddenHealthSliderParent);
 }
 
 }
