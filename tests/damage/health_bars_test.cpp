@@ -109,6 +109,82 @@ TEST_F(HealthBars, ByTheCentreRayATargetIsNoticedOnlyWhenLookedAtAndThenShowsWhe
     EXPECT_FALSE(barOf(*aside)->iconCurrentlyEnabled);
 }
 
+// Targets that use the fixed panel show there, one at a time: the one nearest the middle of the screen, whose later
+// values the panel follows.
+TEST_F(HealthBars, ThePanelShowsTheTargetNearestTheScreensMiddleAndFollowsIt)
+{
+    const Ref<SceneObject> panel = world.build(R"(
+        name: Panel
+        components:
+          RectTransform: {sizeDelta: [200, 40]}
+          AIHealtSliderInfo: {healthSlider: Bar}
+        children:
+          Bar: {extends: ui/bar, with: {size: [180, 10]}}
+    )");
+    display->useHealthSlideInfoOnScreen = true;
+    display->healthSliderInfoOnScreenPanel = panel;
+    display->mainHealtSliderInfoOnScreen = panel->getComponent<AIHealtSliderInfo>();
+    display->checkBarType = playerHealthBarManagementSystem::checkBarTypes::distance;
+    display->distanceToShowSlider = 200;
+    const Transform& eye = *display->mainCameraTransform;
+    const Vec3 right = Vec3(eye.right().x, 0, eye.right().z).normalized();
+    const auto middle = ahead(10);
+    const auto side = ahead(8);
+    side->transform()->setPosition(side->transform()->position() + right * 3);
+    for (const auto& target : {middle, side}) target->useHealthSlideInfoOnScreen = true;
+    world.step(3);
+
+    const Slider& shown = *display->mainHealtSliderInfoOnScreen->healthSlider;
+    ASSERT_TRUE(barOf(*middle) && barOf(*side));
+    EXPECT_EQ(display->currentTargetID, middle->currentID);
+    EXPECT_TRUE(panel->activeSelf());
+    const auto floats = [](const healthSliderInfo& bar) {
+        return bar.sliderObject->activeSelf() && (!bar.mainCanvasGroup || bar.mainCanvasGroup->alpha() > 0);
+    };
+    EXPECT_TRUE(barOf(*middle)->iconCurrentlyEnabled);
+    EXPECT_FALSE(floats(*barOf(*middle))) << "a panel target has no floating bar";
+
+    const auto hit = [](const health& target, float amount) {
+        applyDamage::checkHealth({.objectToDamage = target.object(),
+                                  .damageAmount = amount,
+                                  .position = target.transform()->position(),
+                                  .damageConstant = true});
+    };
+    hit(*middle, 30);
+    hit(*side, 50);
+    EXPECT_FLOAT_EQ(shown.value(), 70);
+
+    // Out of sight, the other takes the panel, with its own values.
+    middle->transform()->setPosition(middle->transform()->position() - eye.forward() * 30);
+    world.step(2);
+    EXPECT_EQ(display->currentTargetID, side->currentID);
+    EXPECT_FLOAT_EQ(shown.value(), 50);
+}
+
+// A round bar is a filled image: full at the health it was registered with, and filled in proportion after.
+TEST_F(HealthBars, ARoundBarFillsInProportionToItsHealth)
+{
+    const Ref<SceneObject> round = world.build(R"(
+        name: Round Bar
+        components:
+          RectTransform: {sizeDelta: [40, 40]}
+          AIHealtSliderInfo: {circleHealthSlider: Ring}
+        children:
+          Ring: {components: {RectTransform: {sizeDelta: [40, 40]}, Image: {}}}
+    )");
+    const auto target = ahead(5);
+    const int id = registry->addNewTargetSlider({.sliderOwner = target->object(),
+                                                 .sliderPrefab = round,
+                                                 .healthAmount = 80,
+                                                 .ownerName = "Round",
+                                                 .useCircleHealthSlider = true});
+    const auto bar = display->healthSliderInfoList.find([&](const auto& each) { return each->ID == id; });
+    ASSERT_TRUE(bar && bar->circleHealthSlider);
+    EXPECT_FLOAT_EQ(bar->circleHealthSlider->fillAmount(), 1);
+    registry->updateSliderAmount(id, 40);
+    EXPECT_FLOAT_EQ(bar->circleHealthSlider->fillAmount(), 0.5f);
+}
+
 TEST_F(HealthBars, ASecondRegistryStandsDown)
 {
     const auto second = world.add<healthBarManagementSystem>("Another Health Bar Manager");
