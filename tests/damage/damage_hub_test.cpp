@@ -1,8 +1,10 @@
-// What the damage hub answers for a target: which body takes a push, and which target a homing shot seeks.
+// What the damage hub answers for a target: which body takes a push, and which target a homing shot seeks; and what an
+// explosion does to what it reaches.
 #include "damage/applying/applyDamage.h"
 #include "damage/health/characterDamageReceiver.h"
 #include "damage/health/health.h"
 #include "support/testing.h"
+#include "vehicles/manager/vehicleHUDManager.h"
 
 namespace Torvane {
 
@@ -73,6 +75,43 @@ TEST(DamageHubAnswers, AHomingShotSeeksTheLivingTargetNearestItsShooter)
     EXPECT_EQ(seek(enemies), nearer->placeToShoot->object());
     nearer->killByButton();
     EXPECT_EQ(seek(enemies), near->placeToShoot->object());
+}
+
+}
+
+namespace Torvane {
+
+// An explosion hurts through every collider that it reaches, but a vehicle of many colliders takes its push once.
+TEST(DamageHubExplosions, HurtAVehicleOnceForEachColliderAndPushItOnce)
+{
+    TestWorld world;
+    const auto car = world.build<vehicleHUDManager>(R"(
+        name: Car
+        components:
+          Rigidbody: {mass: 100, useGravity: false}
+          vehicleHUDManager: {vehicleName: Car, healthAmount: 1000, maxHealthAmount: 1000, mainRigidbody: .}
+        children:
+          Panel 1: {components: {BoxCollider: {}, vehicleDamageReceiver: {vehicle: .., hudManager: ..}}}
+          Panel 2: {components: {BoxCollider: {}, vehicleDamageReceiver: {vehicle: .., hudManager: ..}}}
+          Panel 3: {components: {BoxCollider: {}, vehicleDamageReceiver: {vehicle: .., hudManager: ..}}}
+          Panel 4: {components: {BoxCollider: {}, vehicleDamageReceiver: {vehicle: .., hudManager: ..}}}
+          Panel 5: {components: {BoxCollider: {}, vehicleDamageReceiver: {vehicle: .., hudManager: ..}}}
+    )");
+    world.run(0.05s);
+
+    // Pulled in with an impulse of 2 for each kilogram: every panel lies at the car's middle, so one pull makes 2 m/s
+    // towards the blast, and one for each panel would make 10.
+    applyDamage::setExplosion({.explosionPosition = car->transform()->position() + Vec3(0, 0, 3),
+                               .explosionRadius = 5,
+                               .isImplosive = true,
+                               .explosionDamage = 10,
+                               .applyExplosionForceToVehicles = true,
+                               .explosionForceToVehiclesMultiplier = 2,
+                               .explosionForce = 1,
+                               .forceMode = ForceMode::impulse});
+    EXPECT_FLOAT_EQ(car->healthAmount, 950);
+    world.step();
+    EXPECT_TRUE(isNear(car->getComponent<Rigidbody>()->velocity(), {0, 0, 2}, 0.05f));
 }
 
 }
