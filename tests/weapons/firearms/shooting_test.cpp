@@ -485,6 +485,43 @@ TEST_F(Shooting, ARayShotThatMeetsNothingGoesAtOnceAndDrawsItsTrailFiftyUnitsOut
     EXPECT_TRUE(trail->destroyTrailAfterTime);
 }
 
+// A ray that meets the shooter's own collider looks on from just past it: what lies beyond takes the shot, and with
+// nothing beyond the round flies on by itself instead of going at once.
+TEST_F(Shooting, ARayShotLooksOnPastTheShooterAndFliesWhenNothingLiesBeyond)
+{
+    for (const bool wallBeyond : {true, false}) {
+        SCOPED_TRACE(wallBeyond ? "a wall beyond the shooter" : "nothing beyond the shooter");
+        auto pistol = holdGun("weapons/firearms/pistol");
+        auto& settings = pistol->weaponSettings;
+        settings.useProjectileSpread = false;
+        ASSERT_TRUE(settings.useRayCastShoot);
+        auto bullet = world.build("{active: false, components: {projectileSystem: {}, Rigidbody: {useGravity: false}},"
+                                  " children: {Trail: {components: {fakeProjectileTrailSystem: {}}}}}");
+        bullet->getComponent<projectileSystem>()->fakeProjectileTrail =
+            bullet->transform()->find("Trail")->object()->getComponent<fakeProjectileTrailSystem>();
+        pistol->weaponProjectile = bullet;
+        // The shooter stands across the camera's aim, towards the wall or away from it.
+        const float ahead = wallBeyond ? 1 : -1;
+        pistol->playerCollider =
+            world
+                .build(fmt::format("{{position: [0, 1.5, {}], components: {{BoxCollider: {{size: [1, 1, 0.1]}}}}}}",
+                                   2 * ahead))
+                ->getComponent<Collider>();
+        if (!wallBeyond) camera->setPose({0, 1.5f, 0}, Quat::euler(0, 180, 0));
+        world.run(0.3s);
+
+        pistol->shootWeapon(false, true, false);
+        const Ref<projectileSystem> shot = pistol->currentProjectileSystem;
+        ASSERT_TRUE(shot && shot->fakeProjectileTrail);
+        if (wallBeyond) {
+            EXPECT_NEAR(shot->fakeProjectileTrail->targetPosition.z, 11.75f, 0.01f) << "the wall takes the shot";
+        } else {
+            EXPECT_TRUE(shot->object()->activeInHierarchy()) << "the round flies on";
+        }
+        world.restart();
+    }
+}
+
 TEST_F(Shooting, ALaunchWithNothingToAimAtThrowsAHundredAlongTheProjectileOrAimsItsFurthestReach)
 {
     auto launcher = holdGun("weapons/firearms/grenade_launcher");
