@@ -39,6 +39,16 @@ protected:
 
     static int projectilesInFlight() { return findAllInScene<projectileSystem>().size(); }
 
+    /// A bullet template that carries a trail, whose end shows where a ray shot went.
+    Ref<SceneObject> bulletWithTrail()
+    {
+        auto bullet = world.build("{active: false, components: {projectileSystem: {}, Rigidbody: {useGravity: false}},"
+                                  " children: {Trail: {components: {fakeProjectileTrailSystem: {}}}}}");
+        bullet->getComponent<projectileSystem>()->fakeProjectileTrail =
+            bullet->transform()->find("Trail")->object()->getComponent<fakeProjectileTrailSystem>();
+        return bullet;
+    }
+
     TestWorld world;
     Ref<playerWeaponsManager> hub;
     Ref<Transform> camera;
@@ -463,12 +473,7 @@ TEST_F(Shooting, ARayShotThatMeetsNothingGoesAtOnceAndDrawsItsTrailFiftyUnitsOut
     settings.useProjectileSpread = false;
     ASSERT_TRUE(settings.useRayCastShoot);
     ASSERT_TRUE(settings.useFakeProjectileTrails);
-    // A bullet that carries a trail.
-    auto bullet = world.build("{active: false, components: {projectileSystem: {}, Rigidbody: {useGravity: false}},"
-                              " children: {Trail: {components: {fakeProjectileTrailSystem: {}}}}}");
-    bullet->getComponent<projectileSystem>()->fakeProjectileTrail =
-        bullet->transform()->find("Trail")->object()->getComponent<fakeProjectileTrailSystem>();
-    pistol->weaponProjectile = bullet;
+    pistol->weaponProjectile = bulletWithTrail();
     // Away from the wall: nothing lies behind the camera.
     camera->setPose({0, 1.5f, 0}, Quat::euler(0, 180, 0));
     world.run(0.3s);
@@ -495,11 +500,7 @@ TEST_F(Shooting, ARayShotLooksOnPastTheShooterAndFliesWhenNothingLiesBeyond)
         auto& settings = pistol->weaponSettings;
         settings.useProjectileSpread = false;
         ASSERT_TRUE(settings.useRayCastShoot);
-        auto bullet = world.build("{active: false, components: {projectileSystem: {}, Rigidbody: {useGravity: false}},"
-                                  " children: {Trail: {components: {fakeProjectileTrailSystem: {}}}}}");
-        bullet->getComponent<projectileSystem>()->fakeProjectileTrail =
-            bullet->transform()->find("Trail")->object()->getComponent<fakeProjectileTrailSystem>();
-        pistol->weaponProjectile = bullet;
+        pistol->weaponProjectile = bulletWithTrail();
         // The shooter stands across the camera's aim, towards the wall or away from it.
         const float ahead = wallBeyond ? 1 : -1;
         pistol->playerCollider =
