@@ -295,6 +295,49 @@ TEST_F(QuickAccess, TheFirstSingleWeaponSlotPassesOverObjectsMeleeWeaponsPairsAn
     EXPECT_EQ(bar->getFirstSingleWeaponSlot("Rifle"), "Pistol");
 }
 
+// What the bar does when a drag that began on one of its slots is let go: onto another slot, or off the bar.
+TEST_F(QuickAccess, ADragFromTheBarMovesItsObjectOverAnotherOrTakesItOffTheBar)
+{
+    auto potion = storedObject("Potion", 3);
+    auto herb = storedObject("Herb", 2);
+    bar->setOnQuickSlotsCurrentObjectDirectly(potion, 0);
+    bar->setOnQuickSlotsCurrentObjectDirectly(herb, 2);
+
+    const auto letGo = [&](int fromSlot, int ontoSlot) {
+        bar->quickSlotFoundOnPress = bar->getCurrentQuickAccessList()[fromSlot];
+        bar->slotToMoveFound = true;
+        bar->draggedFromQuickAccessSlots = true;
+        bar->slotFoundOnDrop = ontoSlot < 0 ? nullptr : bar->getCurrentQuickAccessList()[ontoSlot]->slot;
+        bar->checkDroppedSlot();
+    };
+
+    // Onto its own slot nothing happens; onto an occupied one the object moves and the other leaves the bar.
+    letGo(0, 0);
+    EXPECT_EQ(slot(0).Name, "Potion");
+    letGo(0, 2);
+    EXPECT_FALSE(slot(0).slotActive);
+    EXPECT_EQ(slot(2).Name, "Potion");
+    EXPECT_EQ(slot(2).inventoryInfoAssigned, potion);
+    EXPECT_EQ(potion->quickAccessSlotIndex, 2);
+    for (int i = 0; i < 10; i++) EXPECT_NE(slot(i).Name, "Herb") << i;
+    EXPECT_EQ(herb->amount, 2);
+    EXPECT_FALSE(bar->draggedFromQuickAccessSlots);
+
+    // Let go over no slot, the object leaves the bar; a drag from the grid let go there changes nothing.
+    letGo(2, -1);
+    EXPECT_FALSE(slot(2).slotActive);
+    EXPECT_FALSE(slot(2).inventoryInfoAssigned);
+
+    bar->setOnQuickSlotsCurrentObjectDirectly(herb, 5);
+    bar->currentSlotToMoveInventoryObject = potion;
+    bar->slotToMoveFound = true;
+    bar->draggedFromInventoryList = true;
+    bar->slotFoundOnDrop = nullptr;
+    bar->checkDroppedSlot();
+    EXPECT_EQ(slot(5).Name, "Herb");
+    for (int i = 0; i < 10; i++) EXPECT_EQ(slot(i).slotActive, i == 5) << i;
+}
+
 TEST_F(QuickAccess, ClearingTheDragStateClearsTheInventorysPairFlagToo)
 {
     bar->activatingDualWeaponSlot = true;
