@@ -68,8 +68,9 @@ void playerWeaponsManager::drawOrKeepWeapon(bool state)
 void playerWeaponsManager::drawOrKeepWeaponThirdPerson(bool state)
 {
     if (!currentIKWeapon || !currentWeaponSystem) return;
-    if (!weaponsModeActive) {
-        if (state) currentWeaponSystem->setWeaponCarryState(false, false);
+    // Outside weapons mode nothing is drawn; a drawn weapon can still be put away.
+    if (!weaponsModeActive && state) {
+        currentWeaponSystem->setWeaponCarryState(false, false);
         return;
     }
 
