@@ -901,3 +901,90 @@ TEST_F(WeaponsHub, AListedTagUnderTheAimHoldsTheTriggerAndAnotherPullsItWhileAim
 }
 
 }
+
+namespace Torvane {
+
+// Putting a drawn pair away leaves the right or the left gun as the single one, as the hub is set; the left side's key
+// puts both away and draws the left gun alone; a pair whose left gun isn't owned is never drawn.
+TEST_F(WeaponsHub, APairPutAwayLeavesTheChosenSideAndAPairWithoutItsLeftGunIsNotDrawn)
+{
+    IKWeaponSystem& second = *weapon("Second Pistol");
+    second.setWeaponEnabledState(true);
+    auto drawPair = [&] {
+        hub->changeDualWeapons("Pistol", "Second Pistol");
+        return world.runUntil([&] { return hub->usingDualWeapon && hub->isPlayerCarringWeapon(); }, 3s);
+    };
+
+    ASSERT_TRUE(drawPair());
+    hub->setRightWeaponAsCurrentSingleWeapon = false;
+    hub->keepDualWeapons();
+    ASSERT_TRUE(world.runUntil([&] { return !hub->usingDualWeapon && !hub->currentWeaponIsMoving(); }, 3s));
+    EXPECT_EQ(current(), "Second Pistol");
+    EXPECT_FALSE(weapon("Pistol")->currentWeapon);
+    EXPECT_TRUE(hub->setRightWeaponAsCurrentSingleWeapon);
+
+    ASSERT_TRUE(drawPair());
+    hub->inputDrawLeftWeapon();
+    ASSERT_TRUE(world.runUntil([&] { return !hub->weaponsAreMoving() && hub->isPlayerCarringWeapon(); }, 3s));
+    EXPECT_FALSE(hub->usingDualWeapon);
+    EXPECT_EQ(current(), "Second Pistol");
+    EXPECT_TRUE(second.carryingWeapon);
+    EXPECT_FALSE(weapon("Pistol")->carryingWeapon);
+    hub->inputDrawWeapon();
+    ASSERT_TRUE(world.runUntil([&] { return !hub->isUsingWeapons() && !hub->currentWeaponIsMoving(); }, 2s));
+
+    second.setWeaponEnabledState(false);
+    world.forgetLog();
+    hub->changeDualWeapons("Pistol", "Second Pistol");
+    EXPECT_TRUE(world.logged("Warning: dual weapon selected not located for left weapon"));
+    EXPECT_FALSE(world.logged("Warning: dual weapon selected not located for right weapon"));
+    world.run(2s);
+    EXPECT_FALSE(hub->weaponsAreMoving());
+    EXPECT_FALSE(hub->isPlayerCarringWeapon());
+    EXPECT_FALSE(weapon("Pistol")->carryingWeapon);
+    EXPECT_FALSE(second.carryingWeapon);
+    EXPECT_TRUE(world.takeFaults().empty());
+}
+
+}
+
+namespace Torvane {
+
+// With the mode switch drawing and keeping, leaving weapons mode puts the drawn gun, or both guns of a drawn pair,
+// away, and coming back draws the same again.
+TEST_F(WeaponsHub, LeavingWeaponsModePutsTheGunsAwayAndComingBackDrawsTheSameAgain)
+{
+    hub->drawKeepWeaponWhenModeChanged = true;
+    drawCurrentWeapon();
+    ASSERT_TRUE(hub->carryingWeaponInThirdPerson);
+    hub->setWeaponsModeActive(false);
+    ASSERT_TRUE(world.runUntil([&] { return !hub->isUsingWeapons() && !hub->currentWeaponIsMoving(); }, 3s));
+    EXPECT_FALSE(weapon("Pistol")->carryingWeapon);
+    hub->setWeaponsModeActive(true);
+    ASSERT_TRUE(world.runUntil([&] { return hub->isPlayerCarringWeapon() && !hub->currentWeaponIsMoving(); }, 3s));
+    EXPECT_EQ(current(), "Pistol");
+    hub->inputDrawWeapon();
+    ASSERT_TRUE(world.runUntil([&] { return !hub->isUsingWeapons() && !hub->currentWeaponIsMoving(); }, 3s));
+
+    weapon("Second Pistol")->setWeaponEnabledState(true);
+    hub->changeDualWeapons("Pistol", "Second Pistol");
+    ASSERT_TRUE(world.runUntil([&] { return hub->usingDualWeapon && hub->isPlayerCarringWeapon(); }, 3s));
+    ASSERT_TRUE(world.runUntil([&] { return !hub->currentWeaponIsMoving(); }, 2s));
+
+    hub->setWeaponsModeActive(false);
+    ASSERT_TRUE(world.runUntil([&] { return !hub->isUsingWeapons() && !hub->currentWeaponIsMoving(); }, 3s));
+    EXPECT_TRUE(hub->usingDualWeaponsPreviously);
+    EXPECT_FALSE(weapon("Pistol")->carryingWeapon);
+    EXPECT_FALSE(weapon("Second Pistol")->carryingWeapon);
+
+    hub->setWeaponsModeActive(true);
+    ASSERT_TRUE(world.runUntil([&] { return hub->usingDualWeapon && hub->isPlayerCarringWeapon(); }, 3s));
+    EXPECT_FALSE(hub->usingDualWeaponsPreviously);
+    EXPECT_EQ(hub->currentRighWeaponName, "Pistol");
+    EXPECT_EQ(hub->currentLeftWeaponName, "Second Pistol");
+    EXPECT_TRUE(weapon("Pistol")->carryingWeapon);
+    EXPECT_TRUE(weapon("Second Pistol")->carryingWeapon);
+    EXPECT_TRUE(world.takeFaults().empty());
+}
+
+}

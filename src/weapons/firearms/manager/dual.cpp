@@ -59,14 +59,20 @@ void playerWeaponsManager::drawDualWeapons()
     if (currentLeftWeaponSystem) currentLeftWeaponSystem->setWeaponCarryStateAtOnce(false);
     if (playerIsDead) return;
 
+    // A pair whose partner isn't owned stays half configured and is not drawn: the side found by its name alone
+    // would come out of a holster the character doesn't have.
+    const bool bothOwned = currentRightIKWeapon && currentRightIKWeapon->weaponEnabled && currentLeftIkWeapon &&
+                           currentLeftIkWeapon->weaponEnabled;
     if (equippingDualWeaponsFromInventoryMenu) {
-        drawRightWeapon();
-        drawLeftWeapon();
+        if (bothOwned) {
+            drawRightWeapon();
+            drawLeftWeapon();
+        }
         equippingDualWeaponsFromInventoryMenu = false;
         return;
     }
     if (playerManager) canMove = playerManager->canMove;
-    if (canMove && weaponsModeActive && !playerIsBusy() && anyWeaponAvailable) {
+    if (bothOwned && canMove && weaponsModeActive && !playerIsBusy() && anyWeaponAvailable) {
         drawRightWeapon();
         drawLeftWeapon();
     }
