@@ -988,3 +988,38 @@ TEST_F(WeaponsHub, LeavingWeaponsModePutsTheGunsAwayAndComingBackDrawsTheSameAga
 }
 
 }
+
+namespace Torvane {
+
+// Picking up a gun whose place on the body holds the drawn one throws the drawn one down before the new one is owned;
+// a hub that takes up what it picks then changes to the new gun and draws it.
+TEST_F(WeaponsHub, APickedGunWhosePocketHoldsTheDrawnOneIsDrawnInItsPlace)
+{
+    auto subPocket = makeShared<playerWeaponsManager::weaponListOnPocket>();
+    subPocket->Name = "Back";
+    subPocket->weaponList.add(weapon("Rifle")->object());
+    subPocket->weaponList.add(weapon("Sniper Rifle")->object());
+    auto pocket = makeShared<playerWeaponsManager::weaponPocket>();
+    pocket->Name = "Long guns";
+    pocket->weaponOnPocketList.add(subPocket);
+    hub->weaponPocketList.add(pocket);
+    hub->setWeaponWhenPicked = true;
+
+    user.press(KeyCode::Alpha2);
+    user.press(KeyCode::Alpha2);
+    ASSERT_TRUE(world.runUntil([&] { return current() == "Rifle" && hub->isPlayerCarringWeapon(); }, 3s));
+    ASSERT_TRUE(world.runUntil([&] { return !hub->currentWeaponIsMoving(); }, 2s));
+
+    EXPECT_TRUE(hub->pickWeapon("Sniper Rifle"));
+    EXPECT_FALSE(weapon("Rifle")->weaponEnabled);
+    EXPECT_FALSE(weapon("Rifle")->carryingWeapon);
+    ASSERT_TRUE(hub->lastWeaponDroppedObject);
+    EXPECT_TRUE(weapon("Sniper Rifle")->weaponEnabled);
+    ASSERT_TRUE(world.runUntil([&] { return hub->isPlayerCarringWeapon() && !hub->currentWeaponIsMoving(); }, 3s));
+    EXPECT_EQ(current(), "Sniper Rifle");
+    EXPECT_TRUE(hub->carryingWeaponInThirdPerson);
+    EXPECT_FALSE(weapon("Rifle")->currentWeapon);
+    EXPECT_TRUE(world.takeFaults().empty());
+}
+
+}
