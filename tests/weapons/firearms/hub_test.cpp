@@ -1023,3 +1023,39 @@ TEST_F(WeaponsHub, APickedGunWhosePocketHoldsTheDrawnOneIsDrawnInItsPlace)
 }
 
 }
+
+namespace Torvane {
+
+// A view change with a gun drawn puts it away in the old view and draws it in the new one: into first person through
+// the change sequence, the body's guns hidden; back into third person at once, where a kept gun shows on the body
+// unless it hides while kept.
+TEST_F(WeaponsHub, ADrawnGunFollowsTheViewChangeAndKeptGunsShowOnlyInThirdPerson)
+{
+    drawCurrentWeapon();
+    ASSERT_TRUE(hub->carryingWeaponInThirdPerson);
+    auto meshShown = [&](const char* name) { return firing(name)->weaponSettings.weaponMesh->activeSelf(); };
+
+    hub->playerCameraManager->changeCameraToThirdOrFirstView(true);
+    ASSERT_TRUE(world.runUntil(
+        [&] { return hub->carryingWeaponInFirstPerson && !hub->weaponsAreMoving() && !hub->currentWeaponIsMoving(); },
+        3s));
+    EXPECT_FALSE(hub->carryingWeaponInThirdPerson);
+    EXPECT_TRUE(weapon("Pistol")->carryingWeapon);
+    EXPECT_TRUE(meshShown("Pistol"));
+    EXPECT_FALSE(meshShown("Rifle"));
+    EXPECT_FALSE(meshShown("Shotgun"));
+
+    weapon("Rifle")->hideWeaponIfKeptInThirdPerson = false;
+    ASSERT_TRUE(weapon("Shotgun")->hideWeaponIfKeptInThirdPerson);
+    hub->playerCameraManager->changeCameraToThirdOrFirstView(false);
+    ASSERT_TRUE(world.runUntil([&] { return hub->carryingWeaponInThirdPerson && !hub->currentWeaponIsMoving(); }, 3s));
+    EXPECT_FALSE(hub->carryingWeaponInFirstPerson);
+    EXPECT_TRUE(weapon("Pistol")->carryingWeapon);
+    EXPECT_TRUE(meshShown("Pistol"));
+    EXPECT_TRUE(meshShown("Rifle"));
+    EXPECT_FALSE(meshShown("Shotgun"));
+    EXPECT_FALSE(meshShown("Sniper Rifle"));
+    EXPECT_TRUE(world.takeFaults().empty());
+}
+
+}
