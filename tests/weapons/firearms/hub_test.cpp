@@ -4,6 +4,7 @@
 #include "camera/rig/playerCamera.h"
 #include "character/controller/playerController.h"
 #include "character/ik/headTrack.h"
+#include "character/ragdoll/ragdollActivator.h"
 #include "missions/markers/playerScreenObjectivesSystem.h"
 #include "missions/markers/screenObjectivesSystem.h"
 #include "support/TestUser.h"
@@ -1055,6 +1056,43 @@ TEST_F(WeaponsHub, ADrawnGunFollowsTheViewChangeAndKeptGunsShowOnlyInThirdPerson
     EXPECT_TRUE(meshShown("Rifle"));
     EXPECT_FALSE(meshShown("Shotgun"));
     EXPECT_FALSE(meshShown("Sniper Rifle"));
+    EXPECT_TRUE(world.takeFaults().empty());
+}
+
+}
+
+namespace Torvane {
+
+// Dying with every gun to be dropped throws each owned gun off the body, pushed by a force of 1 away from it, and the
+// copies pass through the ragdoll's own limbs.
+TEST_F(WeaponsHub, DyingWithAllGunsToDropThrowsEachAwayFromTheBodyPastTheRagdoll)
+{
+    ASSERT_TRUE(hub->ragdollManager);
+    hub->dropAllWeaponsWhenDie = true;
+    drawCurrentWeapon();
+
+    hub->setDeadState(true);
+    for (const char* name : {"Pistol", "Rifle", "Shotgun"}) EXPECT_FALSE(weapon(name)->weaponEnabled) << name;
+    EXPECT_FALSE(hub->isUsingWeapons());
+    ASSERT_TRUE(hub->lastWeaponDroppedObject);
+
+    const Ref<SceneObject> copy = hub->lastWeaponDroppedObject;
+    const Ref<Collider> copyCollider = copy->getComponentInChildren<Collider>();
+    ASSERT_TRUE(copyCollider);
+    for (const Ref<Collider>& limb : hub->ragdollManager->getBodyColliderList())
+        if (limb) EXPECT_TRUE(Physics::ignoresCollision(copyCollider, limb)) << limb->object()->name();
+
+    // Far from the ground and the other copies, with nothing else acting on it, the push shows whole in the velocity
+    // of the first physics step.
+    Rigidbody& body = *copy->getComponent<Rigidbody>();
+    body.setUseGravity(false);
+    body.setDrag(0);
+    const Vec3 away = (copy->transform()->position() - hub->transform()->position()).normalized();
+    copy->transform()->setPosition(copy->transform()->position() + Vec3(0, 100, 0));
+    ASSERT_TRUE(world.runUntil([&] { return body.velocity() != Vec3::zero; }, 0.1s));
+    const Vec3 push = body.velocity() * body.mass() / Time::physicsStep();
+    EXPECT_NEAR(push.length(), 1, 0.05f);
+    EXPECT_GT(Vec3::dot(push.normalized(), away), 0.99f);
     EXPECT_TRUE(world.takeFaults().empty());
 }
 
