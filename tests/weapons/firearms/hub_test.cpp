@@ -44,6 +44,19 @@ protected:
         world.runUntil([&] { return hub->isPlayerCarringWeapon() && !hub->currentWeaponIsMoving(); }, 2s);
     }
 
+    // The rifle and the sniper rifle share one place on the body.
+    void hangRifleAndSniperRifleOnTheBack()
+    {
+        auto subPocket = makeShared<playerWeaponsManager::weaponListOnPocket>();
+        subPocket->Name = "Back";
+        subPocket->weaponList.add(weapon("Rifle")->object());
+        subPocket->weaponList.add(weapon("Sniper Rifle")->object());
+        auto pocket = makeShared<playerWeaponsManager::weaponPocket>();
+        pocket->Name = "Long guns";
+        pocket->weaponOnPocketList.add(subPocket);
+        hub->weaponPocketList.add(pocket);
+    }
+
     void unequipFromDrawnPair(const UnequipFromPair& c)
     {
         IKWeaponSystem& second = *weapon("Second Pistol");
@@ -526,14 +539,7 @@ TEST_F(WeaponsHub, TheDrawAfterAnActionWaitsSixTenthsOfASecondWithTheInputOff)
 // Two weapons that share a place on the body: owning one gives the other up, which falls to the ground as a loose copy.
 TEST_F(WeaponsHub, PickingUpAGunWhosePocketHoldsAnotherGivesThatOneUp)
 {
-    auto subPocket = makeShared<playerWeaponsManager::weaponListOnPocket>();
-    subPocket->Name = "Back";
-    subPocket->weaponList.add(weapon("Rifle")->object());
-    subPocket->weaponList.add(weapon("Sniper Rifle")->object());
-    auto pocket = makeShared<playerWeaponsManager::weaponPocket>();
-    pocket->Name = "Long guns";
-    pocket->weaponOnPocketList.add(subPocket);
-    hub->weaponPocketList.add(pocket);
+    hangRifleAndSniperRifleOnTheBack();
 
     EXPECT_TRUE(hub->checkIfWeaponIsOnSamePocket("Rifle", "Sniper Rifle"));
     EXPECT_FALSE(hub->checkIfWeaponIsOnSamePocket("Rifle", "Pistol"));
@@ -996,14 +1002,7 @@ namespace Torvane {
 // a hub that takes up what it picks then changes to the new gun and draws it.
 TEST_F(WeaponsHub, APickedGunWhosePocketHoldsTheDrawnOneIsDrawnInItsPlace)
 {
-    auto subPocket = makeShared<playerWeaponsManager::weaponListOnPocket>();
-    subPocket->Name = "Back";
-    subPocket->weaponList.add(weapon("Rifle")->object());
-    subPocket->weaponList.add(weapon("Sniper Rifle")->object());
-    auto pocket = makeShared<playerWeaponsManager::weaponPocket>();
-    pocket->Name = "Long guns";
-    pocket->weaponOnPocketList.add(subPocket);
-    hub->weaponPocketList.add(pocket);
+    hangRifleAndSniperRifleOnTheBack();
     hub->setWeaponWhenPicked = true;
 
     user.press(KeyCode::Alpha2);
