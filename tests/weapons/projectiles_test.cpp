@@ -1,4 +1,5 @@
 #include "core/pooling/TVN_PoolingSystem.h"
+#include "damage/health/characterDamageReceiver.h"
 #include "damage/health/externalDamageProperties.h"
 #include "damage/health/health.h"
 #include "support/EventCount.h"
@@ -44,6 +45,27 @@ protected:
             components:
               BoxCollider: {{size: [1, 2, 0.5]}}
               health: {{healthAmount: 100}}
+        )",
+                                               layer, position.x, position.y, position.z));
+    }
+
+    /// A target whose head is a second collider that passes its hits on to the body's health.
+    Ref<health> twoPartTarget(Vec3 position, std::string layer = "npc")
+    {
+        return world.build<health>(fmt::format(R"(
+            name: Target
+            layer: {0}
+            position: [{1}, {2}, {3}]
+            components:
+              BoxCollider: {{size: [1, 2, 0.5]}}
+              health: {{healthAmount: 100, checkDamageReceiverOnChildrenTransform: true}}
+            children:
+              Head:
+                layer: {0}
+                position: [0, 1.3, 0]
+                components:
+                  BoxCollider: {{size: [0.4, 0.4, 0.4]}}
+                  characterDamageReceiver: {{}}
         )",
                                                layer, position.x, position.y, position.z));
     }
@@ -196,6 +218,74 @@ TEST_F(Projectiles, ABreakThroughShotHitsEachCharacterOnce)
     EXPECT_FLOAT_EQ(first->healthAmount, 90);
     EXPECT_FLOAT_EQ(second->healthAmount, 90);
     EXPECT_FLOAT_EQ(third->healthAmount, 100);
+}
+
+// Body and head of each of three characters are struck in turn by a shot that may strike three times.
+TEST_F(Projectiles, ABreakThroughShotCountsACharacterOnceWhicheverPartItStrikesAndEndsOnItsStopLayer)
+{
+    struct Case {
+        const char* name;
+        bool sameObjectAgain;
+        bool secondOnStopLayer;
+        std::array<float, 3> health;
+    };
+    for (const auto& [name, sameObjectAgain, secondOnStopLayer, expected] : {
+             Case{"once each", false, false, {90, 90, 90}},
+             Case{"the same one again", true, false, {80, 90, 100}},
+             Case{"a stop layer", false, true, {90, 90, 100}},
+         }) {
+        SCOPED_TRACE(name);
+        const std::array targets{twoPartTarget({0, 1, 3}),
+                                 twoPartTarget({0, 1, 6}, secondOnStopLayer ? "Default" : "npc"),
+                                 twoPartTarget({0, 1, 9})};
+        world.step();
+        auto info = shot(10);
+        info->projectileSpeed = 0;
+        info->breakThroughObjects = true;
+        info->numberOfImpacts = 3;
+        info->canDamageSameObjectMultipleTimes = sameObjectAgain;
+        info->stopBreakThroughObjectsOnLayer = true;
+        info->layerToStopBreahtThroughObjects = LayerMask::named({"Default"});
+        const auto bullet = fire(info);
+
+        for (const auto& target : targets) {
+            bullet->checkSurface(target->getComponent<Collider>());
+            bullet->checkSurface(target->transform()->find("Head")->getComponent<Collider>());
+        }
+        for (int i = 0; i < 3; i++) EXPECT_FLOAT_EQ(targets[i]->healthAmount, expected[i]) << "target " << i;
+        EXPECT_TRUE(bullet->projectileUsed);
+        bullet->destroyProjectile();
+        for (const auto& target : targets) destroyNow(target->object());
+    }
+}
+
+// A ragdoll's limb on the line is passed over, as is what the shot has struck already.
+TEST_F(Projectiles, AHitScanBreakThroughShotChainsAlongItsLinePastALimbToTheNextTarget)
+{
+    const auto first = target({0, 1, 5});
+    const auto second = target({0, 1, 10});
+    const auto limb = world.build<health>(R"(
+        name: Limb
+        layer: npc
+        position: [0, 1, 7.5]
+        components:
+          BoxCollider: {size: [1, 1, 0.5]}
+          Rigidbody: {isKinematic: true}
+          CharacterJoint: {}
+          health: {healthAmount: 100}
+    )");
+    world.step();
+    auto info = shot(10);
+    info->breakThroughObjects = true;
+    info->numberOfImpacts = 3;
+    const auto bullet = fire(info);
+    bullet->rayCastShoot(first->getComponent<Collider>(), {0, 1, 4.75f}, Vec3::forward);
+
+    EXPECT_FLOAT_EQ(first->healthAmount, 90);
+    EXPECT_FLOAT_EQ(limb->healthAmount, 100);
+    EXPECT_FLOAT_EQ(second->healthAmount, 90);
+    EXPECT_EQ(bullet->currentNumberOfImpacts, 2);
+    EXPECT_FALSE(bullet->projectileUsed);
 }
 
 TEST_F(Projectiles, AHitScanShotLandsAtOnceOrAfterItsDistanceDelay)
