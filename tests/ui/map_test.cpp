@@ -387,6 +387,32 @@ TEST(MapAuthoring, NumberingTheMapObjectsLeavesTheCounterOnePastTheLastID)
     }
 }
 
+TEST(MapAuthoring, AnObjectOnABuildingOrFloorTheCreatorLacksIsPutOnFloorZeroWithNoPartsToChoose)
+{
+    TestWorld world;
+    const auto creator = world.build<mapCreator>("name: Map Creator\ncomponents: {mapCreator: {}}");
+    creator->addNewBuilding();
+    creator->addNewFloor(0);
+    const auto information = world.build<mapObjectInformation>(
+        "components: {mapObjectInformation: {activateAtStart: false, belongToMapPart: true}}");
+
+    struct Case {
+        int building, floor;
+        int floorAfter;
+        List<std::string> parts;
+    };
+    for (const Case& each : {Case{0, 0, 0, {"001"}}, Case{5, 1, 0, {}}, Case{0, 7, 0, {}}}) {
+        SCOPED_TRACE(fmt::format("building {}, floor {}", each.building, each.floor));
+        information->buildingIndex = each.building;
+        information->floorIndex = each.floor;
+        information->mapPartList = {"stale"};
+        information->getMapObjectInformation();
+        EXPECT_EQ(information->floorIndex, each.floorAfter);
+        EXPECT_EQ(information->mapPartList, each.parts);
+        EXPECT_EQ(information->floorList.size(), 2) << "the floor names stay those of the last building found";
+    }
+}
+
 /// A map of one building with two floors, and a body tagged as the player that can walk into its triggers.
 class MapTriggers : public testing::Test {
 protected:

@@ -286,13 +286,14 @@ void mapObjectInformation::getFloorList()
         Log::info("Not floors were found. To use the map object information component, first add and configure "
                   "different floors in the map creator component. Checkthe documentation of the asset related to "
                   "the Map System for a better explanation");
-        return;
+    } else if (mapCreatorManager->buildingList.hasIndex(buildingIndex)) {
+        const auto& floors = mapCreatorManager->buildingList[buildingIndex]->buildingFloorsList;
+        if (!floors.empty()) {
+            floorList.clear();
+            for (const auto& floor : floors) floorList.add(floor->floor ? floor->floor->name() : floor->Name);
+        }
     }
-    if (!mapCreatorManager->buildingList.hasIndex(buildingIndex)) return;
-    const auto& floors = mapCreatorManager->buildingList[buildingIndex]->buildingFloorsList;
-    if (floors.empty()) return;
-    floorList.clear();
-    for (const auto& floor : floors) floorList.add(floor->floor ? floor->floor->name() : floor->Name);
+    // A building or floor that the creator does not have leaves the object on floor 0, with no parts to choose from.
     if (belongToMapPart) getMapPartList();
 }
 
