@@ -629,4 +629,34 @@ TEST_F(Dialogs, AllocateNothingInASteadyFrame)
     EXPECT_EQ(textOf("Said/Text"), "Ann: One.");
 }
 
+TEST(DialogRegistry, ItsToolsListAndNumberTheContentsInABakeAndChangeNothingWhileTheGameRuns)
+{
+    TestWorld world;
+    const auto ann = world.build<dialogContentSystem>("{name: Ann, components: {dialogContentSystem: {}}}");
+    const auto bob = world.build<dialogContentSystem>("{name: Bob, components: {dialogContentSystem: {}}}");
+    const auto manager = world.build<dialogManager>("{components: {dialogManager: {dialogScene: 3}}, bake: "
+                                                    "[dialogManager.getAllDialogContentOnLevelAndAssignInfo]}");
+    world.step();
+    ASSERT_EQ(manager->dialogContentSystemList.size(), 2);
+    for (int index = 0; index < 2; index++) {
+        EXPECT_EQ(manager->dialogContentSystemList[index]->dialogContentID, index);
+        EXPECT_EQ(manager->dialogContentSystemList[index]->dialogContentScene, 3);
+    }
+
+    // A content added while the game runs stays out of the saved list, whatever is called.
+    const auto late = world.build<dialogContentSystem>("{name: Cid, components: {dialogContentSystem: {}}}");
+    world.step();
+    manager->getAllDialogContentSystemOnLevel();
+    manager->getAllDialogContentOnLevelAndAssignInfo();
+    manager->clearDialogContentList();
+    EXPECT_EQ(manager->dialogContentSystemList, (List<Ref<dialogContentSystem>>{ann, bob}));
+    EXPECT_EQ(late->dialogContentID, 0);
+
+    manager->dialogContentTemplate = late->object();
+    manager->instantiateDialogContentSystem();
+    manager->addDialogContentToCharacter(nullptr, ann->object());
+    EXPECT_FALSE(manager->getLastObjectInstantiated());
+    EXPECT_EQ(findAllInScene<dialogContentSystem>(Inactive::include).size(), 3);
+}
+
 }

@@ -16,6 +16,7 @@ Ref<dialogContentSystem> dialogManager::getDialogContentSystem(int dialogContent
 
 void dialogManager::getAllDialogContentSystemOnLevel()
 {
+    if (isPlaying()) return;
     dialogContentSystemList.clear();
     for (const auto& content : findAllInScene<dialogContentSystem>(Inactive::include))
         dialogContentSystemList.addOnce(content);
@@ -23,6 +24,7 @@ void dialogManager::getAllDialogContentSystemOnLevel()
 
 void dialogManager::getAllDialogContentOnLevelAndAssignInfo()
 {
+    if (isPlaying()) return;
     getAllDialogContentSystemOnLevel();
     for (int index = 0; index < dialogContentSystemList.size(); ++index) {
         dialogContentSystemList[index]->assignIDToDialog(index);
@@ -30,10 +32,15 @@ void dialogManager::getAllDialogContentOnLevelAndAssignInfo()
     }
 }
 
+void dialogManager::clearDialogContentList()
+{
+    if (!isPlaying()) dialogContentSystemList.clear();
+}
+
 Ref<SceneObject> dialogManager::instantiateOnLevel(Ref<SceneObject> objectToInstantiate, Ref<Transform> parent)
 {
-    if (!objectToInstantiate) return nullptr;
-    // There is no editor camera while the game runs: new objects go to the origin.
+    if (isPlaying() || !objectToInstantiate) return nullptr;
+    // A bake has no editor camera to aim with: new objects go to the origin.
     lastObjectInstantiated = instantiate(objectToInstantiate, Vec3::zero, Quat::identity, parent);
     lastObjectInstantiated->setName(objectToInstantiate->name());
     return lastObjectInstantiated;

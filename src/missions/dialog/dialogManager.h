@@ -26,7 +26,7 @@ public:
     // Design time: no effect while the game runs
     void getAllDialogContentSystemOnLevel();
     void getAllDialogContentOnLevelAndAssignInfo();
-    void clearDialogContentList() { dialogContentSystemList.clear(); }
+    void clearDialogContentList();
     void updateComponent() {}
     void instantiateDialogContentSystem();
     void instantiateExternalDialogSystem();
