@@ -6,6 +6,7 @@
 #include "support/EventCount.h"
 #include "support/PlaySession.h"
 #include "support/testing.h"
+#include "ui/map/mapObjectInformation.h"
 
 namespace Torvane {
 
@@ -223,6 +224,38 @@ TEST_F(TimedRoutes, SayWhatTheyLackAndRunWithoutIt)
     world.run(1.2s);
     EXPECT_EQ(failed(), 1);
     EXPECT_TRUE(world.takeFaults().empty());
+}
+
+TEST(RouteAuthoring, LaysEachNewPointAheadOfTheLastInABakeAndChangesNothingWhileTheGameRuns)
+{
+    TestWorld world;
+    const auto route = world.build<waypointPlayerPathSystem>(R"(
+        position: [0, 0, 5]
+        components: {waypointPlayerPathSystem: {triggerRadius: 2, showMapWindowIcon: true}}
+        bake: [waypointPlayerPathSystem.addNewWayPoint, waypointPlayerPathSystem.addNewWayPoint])");
+    world.step();
+    ASSERT_EQ(route->wayPoints.size(), 2);
+    for (int index = 0; index < 2; index++) {
+        const auto& entry = route->wayPoints[index];
+        EXPECT_EQ(entry->Name, toText(index + 1));
+        EXPECT_EQ(entry->point->object()->name(), toText(index + 1));
+        EXPECT_EQ(entry->triggerRadius, 2);
+        EXPECT_EQ(entry->point->parent(), route->transform());
+        const auto onMap = entry->point->object()->getComponent<mapObjectInformation>();
+        ASSERT_TRUE(onMap);
+        EXPECT_EQ(onMap->typeName, "Path Element");
+        EXPECT_TRUE(onMap->showMapWindowIcon);
+        EXPECT_FALSE(onMap->enabled());
+    }
+    EXPECT_TRUE(isNear(route->wayPoints[0]->point->position(), {0, 0, 5}));
+    EXPECT_TRUE(isNear(route->wayPoints[1]->point->position(), {0, 0, 11})) << "three trigger radii ahead of the first";
+
+    route->addNewWayPoint();
+    route->wayPoints[1]->point->object()->setName("Gate");
+    route->renamePoints();
+    EXPECT_EQ(route->wayPoints.size(), 2);
+    EXPECT_EQ(route->wayPoints[1]->point->object()->name(), "Gate");
+    EXPECT_EQ(route->transform()->childCount(), 2);
 }
 
 }

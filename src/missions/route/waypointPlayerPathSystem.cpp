@@ -230,6 +230,7 @@ void waypointPlayerPathSystem::playAudioSourceShoot(AudioElement& clip)
 
 void waypointPlayerPathSystem::addNewWayPoint()
 {
+    if (isPlaying()) return;
     const int number = wayPoints.size() + 1;
     const Ref<SceneObject> pointObject = createObject(toText(number));
     pointObject->transform()->setParent(transform(), Keep::localPose);
@@ -251,6 +252,7 @@ void waypointPlayerPathSystem::addNewWayPoint()
 
 void waypointPlayerPathSystem::renamePoints()
 {
+    if (isPlaying()) return;
     for (int index = 0; index < wayPoints.size(); ++index) {
         const std::string name = toText(index + 1);
         wayPoints[index]->Name = name;

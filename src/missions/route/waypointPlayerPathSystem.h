@@ -98,7 +98,7 @@ public:
     std::string convertSeconds() const;
     void playAudioSourceShoot(AudioElement& clip);
 
-    // Design-time tools
+    // Design-time tools: no effect while the game runs
     /// A child point three trigger radii beyond the last, along its forward axis, with its map information.
     void addNewWayPoint();
     void renamePoints();
