@@ -152,6 +152,35 @@ TEST_F(Brain, ChoosesTheNearestEnemyAndTheEarlierOfTwoAtTheSameDistance)
     EXPECT_EQ(brain->targetToAttack, nearest);
 }
 
+// A raider destroyed at the head of the list leaves its place to the next one, which that frame's scan passes over:
+// with one raider left nothing is chosen that frame, and with two the farther one is, until the next frame.
+TEST_F(Brain, PassesOverTheEntryThatTakesTheDestroyedFirstOnesPlaceForThatFrame)
+{
+    for (const bool third : {false, true}) {
+        SCOPED_TRACE(third ? "two raiders left" : "one raider left");
+        SetUp();
+        const auto gone = raider({0, 0, 3});
+        const auto near = raider({0, 0, 6});
+        const Ref<SceneObject> far = third ? raider({2, 0, 12}) : Ref<SceneObject>();
+        world.step();
+        brain->enemyDetected(gone);
+        brain->enemyDetected(near);
+        if (far) brain->enemyDetected(far);
+        ASSERT_EQ(brain->enemies.size(), third ? 3 : 2);
+        destroy(gone);
+        world.step();  // The object goes at the frame's end; its entry is left empty.
+
+        brain->targetToAttack = nullptr;
+        brain->closestTarget();
+        EXPECT_EQ(brain->enemies.size(), third ? 2 : 1);
+        EXPECT_EQ(brain->enemyInfoList.size(), brain->enemies.size());
+        EXPECT_EQ(brain->targetToAttack, far);
+
+        brain->closestTarget();
+        EXPECT_EQ(brain->targetToAttack, near);
+    }
+}
+
 TEST_F(Brain, LosingTheLastEnemyEndsTheSpottedStateAndRestoresTheViewRange)
 {
     const auto fov = brain->object()->addComponent<SphereCollider>();
