@@ -200,6 +200,10 @@ private:
     mutable uint64_t rigShapeVersion_ = 0;
     mutable std::shared_ptr<Animation::IKRequests> ikRequests_;
     mutable std::shared_ptr<Animation::RestValues> restValues_;
+    /// Those of its object's components that the pass calls each frame, so that the pass does not look through all of
+    /// them to find the same few.
+    CallbackReceivers rootMotionReceivers_;
+    CallbackReceivers inverseKinematicsReceivers_;
 };
 
 }

@@ -20,7 +20,7 @@ void SceneObject::setName(std::string name)
 void SceneObject::setLayer(int layer)
 {
     if (layer < 0 || layer >= Layers::count) return Log::fault("{} cannot be put on layer {}", path(), layer);
-    if (std::exchange(layer_, layer) != layer)
+    if (std::exchange(layer_, static_cast<int8_t>(layer)) != layer)
         send(Callback::onLayerChanged, Disabled::include, &Component::onLayerChanged);
 }
 
@@ -46,6 +46,7 @@ RefBase SceneObject::attach(std::unique_ptr<Component> owned)
     component.callbacks_ = component.classInfo().callbacks();
     callbacks_ |= component.callbacks_;
     runtime().hierarchy.noteNewComponent(component);
+    ++componentsVersion_;
 
     if (!transform_) {
         transform_ = static_cast<Transform*>(&component);
@@ -62,6 +63,18 @@ RefBase SceneObject::attach(std::unique_ptr<Component> owned)
 
     component.refreshState();
     return component.handle();
+}
+
+void SceneObject::findReceivers(CallbackReceivers& receivers, uint64_t bit) const
+{
+    // What the object's line holds, and the list of components beside it, stay on the first two lines.
+    static_assert(offsetof(SceneObject, heldSlot_) + sizeof(heldSlot_) <= 64);
+    receivers.components_.resize(0);
+    for (size_t index = 0; index < components_.size(); ++index)
+        if ((componentCallbacks_[index] & bit) != 0) receivers.components_.push_back(components_[index].get());
+    receivers.bit_ = bit;
+    receivers.componentsVersion_ = componentsVersion_;
+    receivers.found_ = true;
 }
 
 void SceneObject::replaceTransform(std::unique_ptr<Component> replacement)

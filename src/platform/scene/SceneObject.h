@@ -8,6 +8,29 @@ namespace Torvane {
 /// Whether a callback also goes to components that are switched off.
 enum class Disabled { skip, include };
 
+/// The components of one object that override one callback, as `SceneObject::send` finds them, for a caller that sends
+/// that callback to that object often, such as a component to its own object each frame: found again only once the
+/// object's list of components has changed. A copy starts empty, as it belongs to no caller yet.
+class CallbackReceivers {
+public:
+    CallbackReceivers() = default;
+    CallbackReceivers(const CallbackReceivers&) {}
+    CallbackReceivers& operator=(const CallbackReceivers&)
+    {
+        found_ = false;
+        return *this;
+    }
+
+private:
+    friend class SceneObject;
+
+    InlineVector<Component*, 2> components_;
+    uint64_t bit_ = 0;
+    uint32_t componentsVersion_ = 0;
+    bool found_ = false;
+    bool inUse_ = false;
+};
+
 /// A node of the scene: a name, a transform and components. See lifetime.h for making and destroying them.
 class alignas(64) SceneObject final : public SceneMember, public BlocksOf<SceneObject> {
 public:
@@ -60,6 +83,37 @@ public:
         return received;
     }
 
+    /// As `send`, to the components that `receivers` found, or finds now, for this object. `receivers` must serve this
+    /// object alone for the object's whole life: the object's own component's member does.
+    template <class... Parameters, class... Args>
+    bool send(CallbackReceivers& receivers, Callback callback, Disabled disabled,
+              void (Component::*method)(Parameters...), const Args&... args)
+    {
+        if (!handles(callback)) return false;
+        // Sent again from one of its own callbacks, while the list is walked: the list may not be found again under
+        // that walk, so the inner one walks the components.
+        if (receivers.inUse_) return send(callback, disabled, method, args...);
+        const uint64_t bit = callbackBit(callback);
+        if (!receivers.found_ || receivers.bit_ != bit || receivers.componentsVersion_ != componentsVersion_)
+            findReceivers(receivers, bit);
+
+        struct InUse {
+            bool& flag;
+            ~InUse() { flag = false; }
+        } const inUse{receivers.inUse_ = true};
+        // The created components that were there when it began, as `send` tells them: one destroyed meanwhile stays
+        // listed until the frame's memory is freed, which finds the list again.
+        bool received = false;
+        for (Component* listed : receivers.components_) {
+            Component& component = *listed;
+            if (!component.created_ || !component.isAlive()) continue;
+            if (disabled == Disabled::skip && !component.running_) continue;
+            received = true;
+            guarded(component, [&] { (component.*method)(args...); });
+        }
+        return received;
+    }
+
 private:
     friend Component;
     friend SceneMember;
@@ -70,6 +124,7 @@ private:
 
     RefBase attach(std::unique_ptr<Component> component);
     void replaceTransform(std::unique_ptr<Component> replacement);
+    void findReceivers(CallbackReceivers& receivers, uint64_t bit) const;
 
     /// Whether its components should be running, as far as the object is concerned.
     bool isLive() const { return activeInHierarchy_ && !dormant_; }
@@ -79,13 +134,15 @@ private:
 
     Transform* transform_ = nullptr;
     uint64_t callbacks_ = 0;
-    int layer_ = Layers::defaultLayer;
+    int8_t layer_ = Layers::defaultLayer;
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;
     bool dormant_ = false;  ///< Still being built, or a template.
     bool isTemplate_ = false;
     bool survivesLoads_ = false;
     bool tornDown_ = false;
+    /// Grows whenever `components_` changes, for the lists of receivers found from it.
+    uint32_t componentsVersion_ = 0;
     uint32_t heldSlot_ = 0;  ///< Its slot among the objects that the hierarchy holds.
 
     /// The transform comes first. Destroyed components stay here until the frame is over.

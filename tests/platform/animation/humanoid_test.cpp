@@ -72,6 +72,53 @@ TEST_F(Humanoid, SurvivesBeingReboundFromItsOwnCallback)
     EXPECT_EQ(animator->currentStateInfo(0).normalizedTime, 0);
 }
 
+TEST_F(Humanoid, ItsCallbacksReachTheComponentsOfItsObjectAsTheyComeAndGo)
+{
+    std::vector<std::string> heard;
+    const auto listen = [&](const std::string& name) {
+        const Ref<InverseKinematicsProbe> probe = animator->object()->addComponent<InverseKinematicsProbe>();
+        probe->action = [&heard, name] { heard.push_back(name); };
+        return probe;
+    };
+    const auto pass = [&] {
+        heard.clear();
+        world.step();
+        return heard;
+    };
+    using Heard = std::vector<std::string>;
+
+    const Ref<InverseKinematicsProbe> first = listen("first");
+    EXPECT_EQ(pass(), Heard{"first"});
+    const Ref<InverseKinematicsProbe> second = listen("second");
+    EXPECT_EQ(pass(), (Heard{"first", "second"}));
+
+    // One added by a callback hears the next pass, not this one.
+    bool addsThird = true;
+    second->action = [&] {
+        heard.push_back("second");
+        if (std::exchange(addsThird, false)) listen("third");
+    };
+    EXPECT_EQ(pass(), (Heard{"first", "second"}));
+    EXPECT_EQ(pass(), (Heard{"first", "second", "third"}));
+
+    // One destroyed goes as the frame ends, and hears nothing after; one destroyed at once hears nothing more.
+    bool destroysSecond = true;
+    first->action = [&] {
+        heard.push_back("first");
+        if (std::exchange(destroysSecond, false)) destroy(second);
+    };
+    EXPECT_EQ(pass(), (Heard{"first", "second", "third"}));
+    EXPECT_EQ(pass(), (Heard{"first", "third"}));
+
+    first->setEnabled(false);
+    EXPECT_EQ(pass(), Heard{"third"});
+    first->setEnabled(true);
+    destroyNow(animator->object()->getComponent<InverseKinematicsProbe>());
+    EXPECT_EQ(pass(), Heard{"third"});
+    listen("fourth");
+    EXPECT_EQ(pass(), (Heard{"third", "fourth"}));
+}
+
 TEST_F(Humanoid, KeepsItsBonesWhenReboundWhileTheyAreDetached)
 {
     const Ref<Transform> hips = bone(HumanBone::hips);

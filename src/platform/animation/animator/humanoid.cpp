@@ -170,7 +170,8 @@ void Animator::runInverseKinematics()
     if (!isHuman()) return;
 
     // The object and its transform without their handles, as the pass runs only while the animator is alive.
-    owner_->send(Callback::onInverseKinematics, Disabled::skip, &Component::onInverseKinematics);
+    owner_->send(inverseKinematicsReceivers_, Callback::onInverseKinematics, Disabled::skip,
+                 &Component::onInverseKinematics);
     if (!ikRequests_ || !isAlive()) return;
 
     solveInverseKinematics(rig(), std::exchange(*ikRequests_, {}), ownTransform().up());

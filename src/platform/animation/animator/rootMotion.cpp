@@ -53,7 +53,7 @@ void Animator::deliverRootMotion()
 {
     // A controller that is switched off keeps the say over its body: the animator does not start moving it.
     if (owner_->handles(Callback::onRootMotion)) {
-        owner_->send(Callback::onRootMotion, Disabled::skip, &Component::onRootMotion);
+        owner_->send(rootMotionReceivers_, Callback::onRootMotion, Disabled::skip, &Component::onRootMotion);
     } else if (applyRootMotion_) {
         applyBuiltinRootMotion();
     }

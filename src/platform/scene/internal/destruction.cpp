@@ -194,6 +194,7 @@ void Hierarchy::freeMemory()
             }
             ++kept;
         }
+        if (kept != object->components_.size()) ++object->componentsVersion_;
         object->components_.resize(kept);
         object->componentCallbacks_.resize(kept);
     }
