@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/base/Prefetch.h"
 #include "platform/base/Workers.h"
 #include "platform/physics/internal/geometry/casts.h"
 #include "platform/physics/internal/simulation/Pair.h"
@@ -246,9 +247,18 @@ private:
                 if (layerBitOf(*node) & layers) visit(*proxyOf(*node));
                 return;
             }
+            // Both halves are tested, one after the other, and the nodes lie anywhere in memory: the second is asked
+            // for before the first is walked, so that the wait for it overlaps that walk.
+            prefetchNode(node->childs[1]);
             descendOnLayers(node->childs[0], test, layers, visit);
             node = node->childs[1];
         }
+    }
+    /// Asks for all of a node, which its box begins and its halves end, and which may straddle three cache lines.
+    static void prefetchNode(const btDbvtNode* node)
+    {
+        prefetchLines(node, sizeof(btDbvtNode));
+        prefetchLines(reinterpret_cast<const char*>(node) + sizeof(btDbvtNode) - 1, 1);
     }
 
     /// A tree's node laid out in the order that `descend` visits them, for many searches in a row.
