@@ -25,6 +25,10 @@ public:
 
     explicit operator bool() const { return target() != nullptr; }
 
+    /// Asks for what `target` reads, to be read soon: a walk over many refs asks some turns ahead, as the table of
+    /// living objects is too large to stay in the cache.
+    void prefetchTarget() const { __builtin_prefetch(&slots_[index_]); }
+
     /// Tells targets apart for good, even after they are destroyed.
     uint64_t id() const { return uint64_t{generation_} << 32 | index_; }
 

@@ -14,8 +14,10 @@ namespace {
 /// A body that ends a step this many metres further on than its speed explains was teleported.
 constexpr float teleportDistance = 1;
 
-/// How far ahead of its turn a changed collider is asked for, then its object, found through it, and then its proxy
-/// and its transform, found through both. A collider's catching up is short, so these lie a few turns ahead.
+/// How far ahead of its turn a changed collider's slot in the table of living objects is asked for, then the collider,
+/// found through it, then its object, found through that, and then its proxy and its transform, found through both. A
+/// collider's catching up is short, so these lie a few turns ahead.
+constexpr size_t slotsAhead = 10;
 constexpr size_t collidersAhead = 6;
 constexpr size_t objectsAhead = 4;
 constexpr size_t proxiesAhead = 2;
@@ -78,6 +80,7 @@ void PhysicsWorld::synchronize(LayerMask layers)
         if (!due.contains(layer)) continue;
         const std::vector<Ref<Collider>>& changed = changedColliders_[layer];
         for (size_t index = 0, count = changed.size(); index < count; ++index) {
+            if (index + slotsAhead < count) changed[index + slotsAhead].prefetchTarget();
             if (index + collidersAhead < count) prefetchObject(changed[index + collidersAhead].get());
             if (index + objectsAhead < count)
                 if (const Collider* ahead = changed[index + objectsAhead].get()) prefetchLines(ahead->owner_, 1);
