@@ -37,6 +37,10 @@ constexpr int seekerRanges = 32;
 constexpr int foundRoomAtStart = 4096;
 constexpr int foundRoomInEachRange = 1024;
 
+/// How far ahead of its turn a removed collider's pair and partner are asked for, and then the partner's list.
+constexpr size_t pairsDroppedAhead = 8;
+constexpr size_t listsDroppedAhead = 4;
+
 /// Contact candidates that a pair has room for before it allocates.
 constexpr size_t candidateRoom = 8;
 
@@ -208,7 +212,25 @@ void Broadphase::remove(Proxy& proxy)
     if (!proxy.leaf) return;
 
     ++edits_;
-    while (!proxy.pairs.empty()) drop(*proxy.pairs.back().pair);
+    // Dropped from the last, its pairs before stay in their slots. Each pair and its partner lie anywhere in memory,
+    // and the drop writes the partner's list where the pair was and where it ends: the pair and the partner are asked
+    // for some turns ahead, and then those two places in the partner's list, found through both. A view sphere over a
+    // crowd has hundreds of pairs.
+    while (!proxy.pairs.empty()) {
+        const size_t left = proxy.pairs.size();
+        if (left > pairsDroppedAhead) {
+            const PairEntry& ahead = proxy.pairs[left - 1 - pairsDroppedAhead];
+            prefetchObject(ahead.pair);
+            prefetchLines(&ahead.partner->solidPairCount, sizeof(Proxy::solidPairCount) + sizeof(Proxy::pairs));
+        }
+        if (left > listsDroppedAhead) {
+            const PairEntry& ahead = proxy.pairs[left - 1 - listsDroppedAhead];
+            const Proxy& partner = *ahead.partner;
+            prefetchObject(&partner.pairs[ahead.pair->slotIn(partner)]);
+            prefetchObject(&partner.pairs.back());
+        }
+        drop(*proxy.pairs.back().pair);
+    }
     if (proxy.seeksPairs) std::erase(seekers_, &proxy);
     proxy.seeksPairs = false;
     treeOf(proxy).nodes.remove(proxy.leaf);
