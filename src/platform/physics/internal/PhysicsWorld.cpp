@@ -17,10 +17,10 @@ constexpr float teleportDistance = 1;
 /// How far ahead of its turn a changed collider's slot in the table of living objects is asked for, then the collider,
 /// found through it, then its object, found through that, and then its proxy and its transform, found through both. A
 /// collider's catching up is short, so these lie a few turns ahead.
-constexpr size_t slotsAhead = 10;
-constexpr size_t collidersAhead = 6;
-constexpr size_t objectsAhead = 4;
-constexpr size_t proxiesAhead = 2;
+constexpr size_t slotsAhead = 16;
+constexpr size_t collidersAhead = 11;
+constexpr size_t objectsAhead = 7;
+constexpr size_t proxiesAhead = 4;
 
 /// How far ahead of its turn a moved body's transform and simulated pose are asked for, as the transforms are written.
 constexpr size_t movedAhead = 4;
