@@ -78,6 +78,12 @@ public:
         prefetchLines(&dynamic, sizeof(dynamic));
     }
 
+    /// Asks for what the step's walks over the bodies read of each, from its settings to its island, to be read soon.
+    void prefetchFlags() const
+    {
+        prefetchLines(this, reinterpret_cast<const char*>(&islandJointed + 1) - reinterpret_cast<const char*>(this));
+    }
+
     /// The pose of the scene object, which need not be at the centre of mass.
     btTransform pose() const;
     void setPose(const btTransform& pose);

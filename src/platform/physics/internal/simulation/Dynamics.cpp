@@ -42,6 +42,13 @@ template <class Visit> void forEachItem(size_t count, const Visit& visit)
                                 });
 }
 
+/// How far ahead of its turn a link, and then its bodies, are asked for as the springs pull; and a body, and then its
+/// colliders, as the sweeps make room for their moves.
+constexpr size_t linksAhead = 8;
+constexpr size_t linkBodiesAhead = 4;
+constexpr size_t bodiesAhead = 8;
+constexpr size_t proxiesAhead = 4;
+
 /// An island falls asleep when all its bodies have been slower than this for this long.
 constexpr double restingSpeed = 0.07;
 constexpr double restingSpin = 0.14;
@@ -135,12 +142,32 @@ void Dynamics::accelerate(const Movers& movers, double step)
         constraints_[index - bodies].emplace(link, solverBodyOf(link.body), solverBodyOf(link.connected), step);
     });
     solveWheels(movers.wheels, step);
-    for (std::optional<LinkConstraint>& constraint : constraints_) {
-        const Link& link = constraint->link();
-        if (isAwakeDynamic(link.body) || isAwakeDynamic(link.connected)) constraint->applySprings();
+    // The links, their bodies and the bodies' colliders lie anywhere in memory, so each walk asks for them some turns
+    // ahead: a link, then its bodies, found through it; a body, then its colliders (their boxes and kinds, the lines
+    // that a pair's examination reads too), found through it. A link's own constraint is read only when it pulls.
+    const std::vector<const Link*>& links = movers.links;
+    for (size_t index = 0, count = links.size(); index < count; ++index) {
+        if (index + linksAhead < count) prefetchLines(links[index + linksAhead], 2 * sizeof(Body*));
+        if (index + linkBodiesAhead < count) {
+            const Link& ahead = *links[index + linkBodiesAhead];
+            for (const Body* body : {ahead.body, ahead.connected}) {
+                if (body) body->prefetchFlags();
+            }
+        }
+        const Link& link = *links[index];
+        if (isAwakeDynamic(link.body) || isAwakeDynamic(link.connected)) constraints_[index]->applySprings();
     }
 
-    for (Body* body : movers.dynamicBodies) {
+    const std::vector<Body*>& dynamicBodies = movers.dynamicBodies;
+    for (size_t index = 0, count = dynamicBodies.size(); index < count; ++index) {
+        if (index + bodiesAhead < count) dynamicBodies[index + bodiesAhead]->prefetchFlags();
+        if (index + proxiesAhead < count) {
+            const Body& ahead = *dynamicBodies[index + proxiesAhead];
+            if (ahead.awake && ahead.settings.sweeps) {
+                for (const Proxy* proxy : ahead.proxies) prefetchLines(proxy, Pair::examinedBytes);
+            }
+        }
+        Body* body = dynamicBodies[index];
         if (!body->awake || !body->settings.sweeps) continue;
         for (Proxy* proxy : body->proxies) {
             if (!proxy->trigger) broadphase_.expectMove(*proxy, body->velocity() * step);
