@@ -82,6 +82,15 @@ void findObjectivesSystem::checkTriggerInfo(Ref<Collider> col, bool isEnter)
     }
 }
 
+void findObjectivesSystem::addNotEnemey(Ref<SceneObject> notEnemy)
+{
+    if (!notEnemy || notEnemies.contains(notEnemy)) return;
+    // Asked of the same side's table as the test for an enemy just before it, which has it at hand: a limb, a box or
+    // anything else without a side comes into a crowded view again and again, and its components were searched each
+    // time.
+    if (sides->on(notEnemy)) notEnemies.add(notEnemy);
+}
+
 void findObjectivesSystem::checkObject(Ref<SceneObject> objectToCheck)
 {
     if (const auto collider = objectToCheck ? objectToCheck->getComponent<Collider>() : nullptr)
@@ -216,10 +225,17 @@ void findObjectivesSystem::lookForEnemiesOutOfSight()
             continue;
         }
         const Ref<Transform> aim = applyDamage::getPlaceToShoot(lost);
-        const Vec3 aimPoint = aim ? aim->position() : lost->transform()->position() + lost->transform()->up();
+        Vec3 aimPoint;
+        if (aim) {
+            aimPoint = aim->position();
+        } else {
+            const Ref<Transform> body = lost->transform();
+            aimPoint = body->position() + body->up();
+        }
+        const Vec3 eyes = rayCastPosition->position();
         RaycastHit rayHit;
-        if (Physics::raycast(rayCastPosition->position(), aimPoint - rayCastPosition->position(), rayHit, longDistance,
-                             layerToCheckRaycastToViewTarget, Triggers::ignore) &&
+        if (Physics::raycast(eyes, aimPoint - eyes, rayHit, longDistance, layerToCheckRaycastToViewTarget,
+                             Triggers::ignore) &&
             hitBelongsTo(rayHit, lost))
             addEnemy(lost);
     }
@@ -232,9 +248,10 @@ bool findObjectivesSystem::checkIfTargetVisible(float raycastDistance)
     const float length = raycastDistance == 0 ? longDistance : raycastDistance;
     // The attack pass asks this two or three times an update at different lengths; while nothing has moved in
     // between, the physics answers the later ones from the first one's walk (`PhysicsWorld::LastRay`).
+    // The eyes' world pose is asked for once: the ray's origin and its direction read the same point.
+    const Vec3 eyes = rayCastPosition->position();
     RaycastHit rayHit;
-    if (Physics::raycast(rayCastPosition->position(), placeToShoot->position() - rayCastPosition->position(), rayHit,
-                         length, layerMask))
+    if (Physics::raycast(eyes, placeToShoot->position() - eyes, rayHit, length, layerMask))
         checkingIfTargetVisibleResult = hitBelongsTo(rayHit, targetToAttack);
     return checkingIfTargetVisibleResult;
 }

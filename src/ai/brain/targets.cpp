@@ -126,12 +126,6 @@ void findObjectivesSystem::removeEnemy(Ref<SceneObject> enemyToRemove)
         applyDamage::sendCharacterAroundToRemove(record->enemyObject, AITransform, sendCharacterAroundToRemoveName);
 }
 
-void findObjectivesSystem::addNotEnemey(Ref<SceneObject> notEnemy)
-{
-    if (!notEnemy || notEnemies.contains(notEnemy)) return;
-    if (notEnemy->getComponent<characterFactionManager>()) notEnemies.add(notEnemy);
-}
-
 void findObjectivesSystem::removeNotEnemy(Ref<SceneObject> notEnemy)
 {
     notEnemies.remove(notEnemy);
