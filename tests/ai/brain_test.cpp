@@ -181,6 +181,53 @@ TEST_F(Brain, PassesOverTheEntryThatTakesTheDestroyedFirstOnesPlaceForThatFrame)
     }
 }
 
+// The walk drops a destroyed entry and its record where it meets it, goes on from the second place, and leaves the
+// nearest, its place, the count and the last distance that it measured.
+TEST_F(Brain, TheLookForTheNearestDropsADestroyedEnemyAndLeavesWhatItMeasured)
+{
+    const auto near = raider({0, 0, 4});
+    const auto gone = raider({0, 0, 6});
+    const auto far = raider({0, 0, 9});
+    world.step();
+    for (const Ref<SceneObject>& each : {near, gone, far}) brain->addEnemy(each);
+    ASSERT_EQ(brain->enemyInfoList.size(), 3);
+
+    destroyNow(gone);
+    brain->closestTarget();
+    ASSERT_EQ(brain->enemies.size(), 2);
+    EXPECT_EQ(brain->enemies[1], far);
+    ASSERT_EQ(brain->enemyInfoList.size(), 2);
+    EXPECT_EQ(brain->enemyInfoList[1]->enemyObject, far);
+    EXPECT_EQ(brain->currentEnemiesCount, 2);
+    EXPECT_EQ(brain->targetToAttack, near);
+    EXPECT_EQ(brain->currentTargetIndex, 0);
+    EXPECT_FLOAT_EQ(brain->minimumDistance, 4);
+    EXPECT_FLOAT_EQ(brain->currentDistance, 9);
+}
+
+// What comes into view and is no enemy is remembered as such only when it has a side; a thing that takes a side later
+// is remembered the next time it comes into view.
+TEST_F(Brain, RemembersAsNoEnemyOnlyWhatHasASideEvenOneTakenLater)
+{
+    const Ref<SceneObject> ally = createObject("Ally");
+    ally->addComponent<BoxCollider>();
+    ally->addComponent<characterFactionManager>()->factionName = "Guards";
+    const Ref<SceneObject> crate = createObject("Crate");
+    crate->addComponent<BoxCollider>();
+    world.step();
+
+    for (const Ref<SceneObject>& each : {ally, crate}) brain->checkTriggerInfo(each->getComponent<Collider>(), true);
+    EXPECT_TRUE(brain->notEnemies.contains(ally));
+    EXPECT_FALSE(brain->notEnemies.contains(crate));
+    EXPECT_TRUE(brain->enemies.empty());
+
+    brain->checkTriggerInfo(crate->getComponent<Collider>(), true);
+    EXPECT_FALSE(brain->notEnemies.contains(crate));
+    crate->addComponent<characterFactionManager>()->factionName = "Guards";
+    brain->checkTriggerInfo(crate->getComponent<Collider>(), true);
+    EXPECT_TRUE(brain->notEnemies.contains(crate));
+}
+
 TEST_F(Brain, LosingTheLastEnemyEndsTheSpottedStateAndRestoresTheViewRange)
 {
     const auto fov = brain->object()->addComponent<SphereCollider>();
