@@ -202,3 +202,23 @@ TEST(FactionTable, TheGamesTableGetsTheFriendshipsItLeavesOutFromItsBake)
     EXPECT_EQ(relation(1, "Civilians"), relationType::neutral);
     EXPECT_EQ(relation(2, "Guards"), relationType::enemy);
 }
+
+// Whether a character belongs to a faction is asked of the side it carries now: one it takes, is renamed to or loses
+// between two asks is what the next ask sees.
+TEST_F(Factions, ACharactersFactionIsTheSideItCarriesAtEachAsk)
+{
+    const Ref<SceneObject> character = createObject("Stranger");
+    EXPECT_FALSE(table->checkIfCharacterBelongsToFaction("Guards", character));
+
+    const auto side = character->addComponent<characterFactionManager>();
+    side->factionName = "Guards";
+    EXPECT_TRUE(table->checkIfCharacterBelongsToFaction("Guards", character));
+    EXPECT_FALSE(table->checkIfCharacterBelongsToFaction("Raiders", character));
+
+    side->factionName = "Raiders";
+    EXPECT_TRUE(table->checkIfCharacterBelongsToFaction("Raiders", character));
+
+    destroyNow(side);
+    EXPECT_FALSE(table->checkIfCharacterBelongsToFaction("Raiders", character));
+    EXPECT_FALSE(table->checkIfCharacterBelongsToFaction("Guards", nullptr));
+}

@@ -1,10 +1,18 @@
 #include "ai/factions/factionSystem.h"
 #include "ai/factions/characterFactionManager.h"
 #include "core/utilities/TVN_Utils.h"
+#include "platform/scene/componentChanges.h"
 
 namespace Torvane {
 
 using relationType = factionSystem::relationInfo::relationType;
+
+namespace {
+
+/// A brain asks this of whatever comes into its view that is no enemy, a crowd's limbs among them, again and again.
+PerWorld<ComponentsByObject<characterFactionManager>> sidesAsked;
+
+}
 
 Shared<factionSystem::factionInfo> factionSystem::factionAt(int ownFactionIndex) const
 {
@@ -80,7 +88,7 @@ bool factionSystem::isAttackerEnemy(int ownFactionIndex, std::string_view charac
 
 bool factionSystem::checkIfCharacterBelongsToFaction(std::string_view nameToCheck, Ref<SceneObject> character)
 {
-    const auto faction = character ? character->getComponent<characterFactionManager>() : nullptr;
+    const auto faction = character ? sidesAsked->on(character) : nullptr;
     return faction && faction->factionName == nameToCheck;
 }
 
