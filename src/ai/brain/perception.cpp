@@ -85,9 +85,8 @@ void findObjectivesSystem::checkTriggerInfo(Ref<Collider> col, bool isEnter)
 void findObjectivesSystem::addNotEnemey(Ref<SceneObject> notEnemy)
 {
     if (!notEnemy || notEnemies.contains(notEnemy)) return;
-    // Asked of the same side's table as the test for an enemy just before it, which has it at hand: a limb, a box or
-    // anything else without a side comes into a crowded view again and again, and its components were searched each
-    // time.
+    // Asked of the table of sides that the test for an enemy has just asked about this object: a limb, a crate or
+    // anything else without a side comes into a crowded view again and again.
     if (sides->on(notEnemy)) notEnemies.add(notEnemy);
 }
 
