@@ -272,6 +272,9 @@ TEST_P(AirAndWaterStation, TheGliderOpensOnlyInTheAirAndRidesTheRisingWind)
     const float start = height();
     world.run(2s);
     EXPECT_GT(height(), start + 1) << "lifted by the wind";
+    // The wind is added to the climb that the glider keeps: taken at once in every step, it would shoot him up.
+    EXPECT_LT(height(), start + 8) << "lifted, not launched";
+    EXPECT_LT(player->mainRigidbody->velocity().y, 8);
 
     // Roll shuts it again, and he falls.
     user.press(KeyCode::LeftControl);
