@@ -182,13 +182,7 @@ void ragdollActivator::blendToAnimation()
 void ragdollActivator::placeModelOverRagdoll()
 {
     const Ref<Transform> model = currentCharacterBody->transform();
-    Vec3 place = model->position() + ragdolledHipPosition - currentRootMotion->position();
-    RaycastHit ground;
-    if (Physics::raycast(place + transform()->up(), -transform()->up(), ground, 1.7f, layer, Triggers::ignore) &&
-        !ground.collider->transform()->isChildOf(model)) {
-        place.y = ground.point.y;
-    }
-    model->setPosition(place);
+    model->setPosition(model->position() + ragdolledHipPosition - currentRootMotion->position());
 
     if (usingExtraRagdollActive && currentExtraRagdollsInfo->rotationYOffset != 0) {
         const Vec3 forward = model->forward();

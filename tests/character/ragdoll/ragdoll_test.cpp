@@ -261,6 +261,23 @@ TEST_F(RagdollBody, GetsUpThroughItsBlendAndIsHandedBackControlAfterTheDelay)
     EXPECT_FALSE(character->animator->getBool("Get Up From Back"));
 }
 
+TEST_F(RagdollBody, BeforeTheBlendTheModelIsMovedToWhereTheRagdollsHipsLayHeightAndAll)
+{
+    const Ref<ragdollActivator> ragdoll = standUp();
+    ragdoll->mecanimToGetUpTransitionTime = 1;
+    ragdoll->pushCharacterWithoutForce();
+    ASSERT_TRUE(world.runUntil([&] { return ragdoll->currentState == ragdollActivator::ragdollState::blendToAnim; }));
+
+    // Hips that came to rest half a metre up, on a crate say: the model is lifted with them, not put on the ground.
+    const Ref<Transform> model = ragdoll->characterBody->transform();
+    world.step();
+    const Vec3 before = model->position();
+    ragdoll->ragdolledHipPosition += Vec3{0.2f, 0.5f, 0};
+    world.step();
+    EXPECT_NEAR(model->position().y - before.y, 0.5f, 0.05f);
+    EXPECT_NEAR(model->position().x - before.x, 0.2f, 0.05f);
+}
+
 TEST_F(RagdollBody, HardImpactsHurtItOncePerIntervalAfterItsFirstMoments)
 {
     const Ref<ragdollActivator> ragdoll = standUp();
