@@ -1,5 +1,6 @@
 // The aeroplane: armed by its engine switch, its take-off, flight, landing and turn-off, both flight models, and its
 // instrument panel.
+#include "camera/vehicle/vehicleCameraController.h"
 #include "grab_gravity/vehicle/vehicleGravityControl.h"
 #include "input/actions/inputActionManager.h"
 #include "platform/audio/AudioSource.h"
@@ -432,6 +433,78 @@ TEST(AeroplaneRealistic, ItsEnginePullsItOnAndABankTurnsIt)
     strip.world.run(1s);
     EXPECT_GT(Math::abs(Math::deltaAngle(before, heading())), 5) << "the bank turns it";
     EXPECT_TRUE(std::isfinite(plane.transform()->position().y));
+}
+
+// Without input the realistic model levels itself: the pitch is worked out again in every step, while a roll once set
+// stays, the roll buttons being off.
+TEST(AeroplaneRealistic, WithoutInputItPullsItsNoseLevelEveryStepButSetsItsRollLevellingOnce)
+{
+    Airstrip strip({0, 300, 0});
+    auto& plane = *strip.plane;
+    plane.realisticMovements = true;
+    plane.settings.canRoll = false;
+    plane.mainRigidbody->setUseGravity(false);
+    if (const auto camera = plane.mainVehicleCameraController; camera && camera->currentState)
+        camera->currentState->useCameraSteer = false;
+    plane.turnOnOrOff(true, false);
+    strip.world.step();
+    plane.inputLandOrTakeOff();
+    ASSERT_TRUE(plane.enginesOn);
+    ASSERT_EQ(plane.rollInput, 0) << "the engines start with the inputs reset";
+
+    const auto levelling = [&] {
+        const float bank = Math::sin(plane.RollAngle);
+        return -plane.PitchAngle * plane.bankedPitchForce - Math::abs(bank * bank * plane.bankedTurnPitch);
+    };
+    // Banked 30 degrees with the nose 10 degrees down, then banked the other way with the nose up.
+    plane.mainRigidbody->setVelocity(Vec3::zero);
+    plane.mainRigidbody->setRotation(Quat::euler(10, 0, 30));
+    strip.world.step();
+    ASSERT_GT(Math::abs(plane.RollAngle), 0.3f);
+    const float rollLevelling = -plane.RollAngle * plane.bankedRollForce;
+    EXPECT_NEAR(plane.rollInput, rollLevelling, 1e-5f);
+    EXPECT_NEAR(plane.pitchInput, levelling(), 1e-5f);
+    EXPECT_NE(plane.pitchInput, 0);
+
+    const float firstPitch = plane.PitchAngle;
+    plane.mainRigidbody->setRotation(Quat::euler(-15, 0, -20));
+    strip.world.step();
+    EXPECT_NE(plane.PitchAngle, firstPitch);
+    EXPECT_NEAR(plane.pitchInput, levelling(), 1e-5f) << "the pitch follows the nose";
+    EXPECT_EQ(plane.rollInput, rollLevelling) << "the roll keeps its first levelling";
+}
+
+// The exhausts' speed is a share of the arcade model's top speed in either model; a body at rest leaves them as they
+// are.
+TEST(AeroplaneRealistic, ItsExhaustsFollowTheArcadeTopSpeedAndRestWithTheBody)
+{
+    Airstrip strip({0, 300, 0});
+    auto& plane = *strip.plane;
+    plane.realisticMovements = true;
+    plane.maxEnginePower = 0;
+    plane.nonRealisticSettings.maxForwardSpeed = 40;
+    plane.mainRigidbody->setUseGravity(false);
+    plane.turnOnOrOff(true, false);
+    strip.world.step();
+    plane.inputLandOrTakeOff();
+    ASSERT_TRUE(plane.enginesOn);
+    ASSERT_FALSE(plane.exhaustParticles.empty());
+    ASSERT_GT(plane.exhaustParticles[0]->startSpeed, 0);
+
+    for (int frame = 0; frame < 90; ++frame) {
+        plane.mainRigidbody->setVelocity(plane.transform()->forward() * 20);
+        strip.world.step();
+    }
+    for (const auto& exhaust : plane.exhaustParticles)
+        EXPECT_NEAR(exhaust->currentSpeed, 0.5f * exhaust->startSpeed, 0.02f * exhaust->startSpeed)
+            << "half the arcade model's top speed";
+
+    const float held = plane.exhaustParticles[0]->currentSpeed;
+    plane.mainVehicleGravityControl->pauseDownForce(true);  // Its own weight, which would set it falling.
+    plane.mainRigidbody->setVelocity(Vec3::zero);
+    strip.world.run(1s);
+    ASSERT_EQ(plane.mainRigidbody->velocity(), Vec3::zero);
+    EXPECT_EQ(plane.exhaustParticles[0]->currentSpeed, held) << "at rest they are left alone";
 }
 
 }
