@@ -7,6 +7,7 @@
 #include "save/stats/objectStatsSystem.h"
 #include "save/stats/objectsStatsSystem.h"
 #include "save/stats/playerStatsSystem.h"
+#include "save/stats/showValuesOnScreenSystem.h"
 #include "save/stats/statType.h"
 #include "support/testing.h"
 
@@ -116,6 +117,36 @@ TEST(Stats, StartValuesComeFromTheTemplateAndReachStatTypesAndTheHud)
     external->updatePlayerStateOfTemporalStat(7);
     external->updatePlayerStateOfTemporalStat(9);
     EXPECT_EQ(stats->getComponentInChildren<Text>()->text(), "7%");
+}
+
+// A stat of exactly -1 reads as absent and is not shown; one a little above it is.
+TEST(ShownValue, ShowsAStatAboveMinusOneWithItsExtraTextAndNothingWhileSwitchedOff)
+{
+    struct Case {
+        float value;
+        bool enabled;
+        const char* extra;
+        const char* shown;  ///< nullptr: the panel stays hidden and the text as it was.
+    };
+    for (const Case& row : {Case{-1, true, "", nullptr}, Case{-0.5f, true, "", "-0.5"}, Case{12, true, "", "12"},
+                            Case{12.5f, true, " pts", "12.5 pts"}, Case{12, false, " pts", nullptr}}) {
+        TestWorld world;
+        const auto shown = world.build<showValuesOnScreenSystem>(fmt::format(R"(
+            components:
+              playerComponentsManager: {{mainPlayerStatsSystem: auto}}
+              playerStatsSystem: {{statInfoList: [{{Name: Luck}}]}}
+              showValuesOnScreenSystem:
+                {{statNameToShow: Luck, showValueEnabled: {}, addExtraString: true, extraString: "{}", valueText: Panel/Label, valueTextPanel: Panel, playerGameObject: .}}
+            children:
+              Panel: {{active: false, children: {{Label: {{components: {{Text: {{text: before}}}}}}}}}}
+        )",
+                                                                             row.enabled, row.extra));
+        world.step();
+        shown->getComponent<playerStatsSystem>()->updateStatValue("Luck", row.value);
+        shown->showStatByName();
+        EXPECT_EQ(shown->valueTextPanel->activeSelf(), row.shown != nullptr) << row.value;
+        EXPECT_EQ(shown->valueText->text(), row.shown ? row.shown : "before") << row.value;
+    }
 }
 
 TEST(ObjectStats, AreCollectedThroughEventsAndRegisteredOnce)
