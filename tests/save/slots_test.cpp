@@ -320,6 +320,51 @@ TEST_F(SaveSlots, EachOfTheTrainingGroundsTwoPostsIsNamedAndChosenAsItselfAndLea
         << toText(play->player->transform()->position());
 }
 
+// A post is told of only on its first visit, and a trip to the post the player stands at goes nowhere.
+TEST_F(SaveSlots, APostFoundAgainIsNotToldOfAndATripToItselfLoadsNothing)
+{
+    const Ref<Text> notice = findObject("Travel Station Found/Text", Inactive::include)->getComponent<Text>();
+    play->goTo(10, {7, 0, 7});
+    ASSERT_TRUE(findObject("Travel Menu")->activeSelf());
+    EXPECT_EQ(notice->text(), "Training Ground Travel Station Found");
+    play->goTo(10, {0, 0, 0});
+    play->world.run(0.2s);
+    notice->setText("");
+
+    play->goTo(10, {7, 0, 7});
+    ASSERT_TRUE(findObject("Travel Menu")->activeSelf());
+    play->world.run(0.2s);
+    EXPECT_EQ(notice->text(), "") << "found before";
+
+    play->user.click("Travel Menu/Stations/Viewport/Content/Training Ground");
+    play->world.step(2);
+    const auto& chosen = findInScene<travelStationUISystem>()->currentTravelStationPanelInfo;
+    ASSERT_TRUE(chosen && chosen->panelGameObject);
+    ASSERT_EQ(chosen->panelGameObject->name(), "Training Ground");
+    play->user.click("Travel Menu/Footer/Travel");
+    play->world.run(1s);
+    EXPECT_EQ(Scenes::activeName(), "Training Ground");
+    EXPECT_TRUE(index().empty()) << "nothing saved for a trip";
+}
+
+TEST_F(SaveSlots, WithEveryPostUnlockedAllAreListedAndNoneIsToldOf)
+{
+    const auto menu = findInScene<travelStationUISystem>();
+    menu->allStationsUnlocked = true;
+    play->goTo(10, {7, 0, 7});
+    ASSERT_TRUE(findObject("Travel Menu")->activeSelf());
+    play->world.run(0.2s);
+
+    int shown = 0;
+    for (const Ref<Transform> entry : findObject("Travel Menu/Stations/Viewport/Content")->transform()->children())
+        if (entry->object()->activeSelf()) ++shown;
+    ASSERT_GT(menu->currentTravelStationInfoList.size(), 1);
+    EXPECT_EQ(shown, menu->currentTravelStationInfoList.size());
+    EXPECT_NE(findObject("Travel Station Found/Text", Inactive::include)->getComponent<Text>()->text(),
+              "Training Ground Travel Station Found");
+    EXPECT_FALSE(play->world.logged("Travel Station Found"));
+}
+
 // The first visit of a post tells that it was found, while its menu opens: the notice lies on the screen, clear of the
 // menu and of the compass.
 TEST_F(SaveSlots, TheNoticeOfAPostFoundLiesClearOfItsMenu)
