@@ -10,6 +10,7 @@
 #include "save/experience/playerExperienceSystem.h"
 #include "save/records/persistanceElementOnSceneInfo.h"
 #include "save/scene/elementOnScene.h"
+#include "save/scene/levelManagerIngame.h"
 #include "save/scene/travelStationUISystem.h"
 #include "save/skills/playerSkillsSystem.h"
 #include "save/slots/saveGameSystem.h"
@@ -17,6 +18,7 @@
 #include "support/PlaySession.h"
 #include "support/testing.h"
 #include "ui/menus/menuPause.h"
+#include "vehicles/manager/vehicleHUDManager.h"
 #include "weapons/firearms/firing/firearm/playerWeaponSystem.h"
 #include "weapons/firearms/manager/playerWeaponsManager.h"
 #include "weapons/firearms/presentation/IKWeaponSystem.h"
@@ -250,6 +252,37 @@ TEST_F(SaveSlots, TheYardGateSavesIntoTheTravelSlotAndArrivesAtTheYardsGate)
     EXPECT_TRUE(slots[0]->usedForAutoLoadSave);
     EXPECT_EQ(slots[0]->checkpointID, 1);
     EXPECT_EQ(slots[0]->saveStationScene, Scenes::indexOf("Quiet Yard"));
+}
+
+// A car at the gate goes nowhere while it is empty, and takes its driver along; a gate that changes no scene only
+// saves for the trip.
+TEST_F(SaveSlots, TheYardGateTakesACarsDriverButNoEmptyCarAndWithoutItsSceneChangeOnlySaves)
+{
+    const auto gate = findObject("Lots/Lot 10/Yard Gate")->getComponent<levelManagerIngame>();
+    ASSERT_TRUE(gate);
+    gate->changeSceneEnabled = false;
+    // Beside the gate, clear of the lot's checkpoint gates.
+    const Ref<Transform> frame = gate->transform();
+    const Ref<vehicleHUDManager> car =
+        play->world.spawn<vehicleHUDManager>("vehicles/saloon", frame->transformPoint({8, 0.5f, -3}));
+    play->world.run(0.3s);
+    gate->setCurrentPlayerAndActivateChangeOfLevel(car->object());
+    play->world.run(0.5s);
+    EXPECT_TRUE(index().empty()) << "nobody drives it";
+
+    play->player->playerTransform->setPosition(frame->transformPoint({6, 0, -3}));
+    play->world.run(0.2s);
+    car->currentPassenger = play->player->object();
+    car->activateDevice();
+    ASSERT_TRUE(play->world.runUntil([&] { return car->isBeingDriven; }, 6s));
+    gate->setCurrentPlayerAndActivateChangeOfLevel(car->object());
+    play->world.run(1s);
+    EXPECT_EQ(Scenes::activeName(), "Training Ground");
+    const auto slots = index();
+    ASSERT_EQ(slots.size(), 1) << "the driver's game is saved for the trip";
+    EXPECT_TRUE(slots[0]->usedForAutoLoadSave);
+    EXPECT_EQ(slots[0]->checkpointID, 1);
+    EXPECT_TRUE(slots[0]->isPlayerDriving);
 }
 
 TEST_F(SaveSlots, TheTravelPostListsThePostsFoundInEverySceneAndTravelsToOne)
