@@ -475,5 +475,74 @@ TEST(VehicleController, CameraSteerTakesFullLockWhenLookingBack)
     }
 }
 
+TEST(VehicleController, AHeldJumpPushesOnlyAFifthOfASecondAfterAJumpAndGoesOnWithAnEmptyPool)
+{
+    TestWorld world;
+    BoxCar car(world);
+    auto& controller = *car.hub->mainVehicleController;
+    controller.getVehicleComponents(car.hub->object());
+    auto& settings = controller.vehicleControllerSettings;
+    settings.canImpulseHoldingJump = true;
+    settings.impulseForce = 2;
+    settings.impulseUseEnergy = true;
+    settings.impulseUseEnergyRate = 0.1f;
+    settings.impulseUseEnergyAmount = 10;
+    car.hub->boostAmount = 25;
+    controller.driving = true;
+    controller.isTurnedOn = true;
+
+    controller.lastTimeJump = Time::now() - 0.15f;
+    controller.inputHoldOrReleaseJump(true);
+    EXPECT_FALSE(controller.usingImpulse) << "held through the jump";
+    controller.lastTimeJump = Time::now() - 0.25f;
+    controller.inputHoldOrReleaseJump(true);
+    ASSERT_TRUE(controller.usingImpulse);
+
+    world.run(0.5s);
+    EXPECT_EQ(car.hub->boostAmount, 0) << "10 a tenth of a second, and never below 0";
+    EXPECT_EQ(car.hub->auxPowerAmount, 0);
+    const float rising = controller.mainRigidbody->velocity().y;
+    EXPECT_GT(rising, 0.5f);
+    world.run(0.5s);
+    EXPECT_NEAR(controller.mainRigidbody->velocity().y - rising, rising, 0.05f)
+        << "it goes on pushing as hard with the pool empty";
+
+    controller.inputHoldOrReleaseJump(false);
+    world.step(2);  // The push of the last frame held.
+    const float released = controller.mainRigidbody->velocity().y;
+    world.run(0.2s);
+    EXPECT_NEAR(controller.mainRigidbody->velocity().y, released, 1e-4f);
+}
+
+TEST(VehicleController, BoostWithoutThrottleDrivesAtFullThrottleAndItsReleaseAlwaysEndsTheMultiplier)
+{
+    TestWorld world;
+    BoxCar car(world);
+    auto& controller = *car.hub->mainVehicleController;
+    controller.getVehicleComponents(car.hub->object());
+    auto& settings = controller.vehicleControllerSettings;
+    controller.driving = true;
+    controller.isTurnedOn = true;
+
+    controller.boostInput = 2;
+    controller.inputHoldOrReleaseTurbo(true);
+    EXPECT_FALSE(controller.usingBoost) << "boost is not allowed";
+    controller.inputHoldOrReleaseTurbo(false);
+    EXPECT_EQ(controller.boostInput, 1);
+
+    settings.canUseBoost = true;
+    settings.canUseBoostWithoutVerticalInput = true;
+    settings.maxBoostMultiplier = 2;
+    car.hub->boostAmount = 50;
+    controller.inputHoldOrReleaseTurbo(true);
+    ASSERT_TRUE(controller.usingBoost);
+    world.step();
+    EXPECT_EQ(controller.axisValues.y, 1);
+    EXPECT_EQ(controller.motorInput, 1) << "full throttle without throttle input";
+    EXPECT_EQ(controller.boostInput, 2);
+    controller.inputHoldOrReleaseTurbo(false);
+    EXPECT_EQ(controller.boostInput, 1);
+}
+
 }
 }
