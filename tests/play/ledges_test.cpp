@@ -327,6 +327,46 @@ TEST_P(LedgeStation, AGrabInTheAirHoldsAnyWallAndTheSameCallLetsGo)
     EXPECT_EQ(ledges->currentGrabSurfaceAmount, 1);
 }
 
+// A loose body is never caught, by a jump at it or by the grab in the air; the same block fixed in place is.
+TEST_P(LedgeStation, ABlockWithABodyOfItsOwnIsNeverCaught)
+{
+    const Ref<Transform> frame = findObject(station)->transform();
+    const Vec3 at = frame->transformPoint({8, 0, 0});
+    const Vec3 turn = frame->eulerAngles();
+    ledges->canGrabAnySurfaceOnAir = true;
+    for (const bool loose : {true, false}) {
+        const Ref<SceneObject> block = world.build(fmt::format(R"(
+            name: Block
+            position: [{}, {}, {}]
+            rotation: [{}, {}, {}]
+            components:
+              BoxCollider: {{center: [0, 1.5, 0.5], size: [3, 3, 1]}}
+              {}
+        )",
+                                                               at.x, at.y, at.z, turn.x, turn.y, turn.z,
+                                                               loose ? "Rigidbody: {isKinematic: true}" : ""));
+        goTo(station, {8, 0, -0.6f});
+        world.run(0.2s);
+        user.press(KeyCode::Space);
+        EXPECT_EQ(world.runUntil([&] { return ledges->climbingLedge; }, 1.5s), !loose) << "loose " << loose;
+        if (loose) {
+            goTo(station, {8, 0, -0.4f});
+            world.run(0.2s);
+            user.press(KeyCode::Space);
+            world.run(0.55s);
+            ledges->inputGrabSurface();
+            EXPECT_FALSE(ledges->grabbingSurface) << "nor by the grab";
+        }
+        ledges->loseAnyGrabbedSurface();
+        if (ledges->climbingLedge) {
+            world.run(0.8s);
+            user.hold(awayFromTheWall(), 0.2s);
+        }
+        destroy(block);
+        world.run(1s);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Views, LedgeStation, testing::Values(View::third, View::first),
                          [](const auto& info) { return info.param == View::third ? "ThirdPerson" : "FirstPerson"; });
 
