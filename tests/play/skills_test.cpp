@@ -177,6 +177,32 @@ TEST_F(SkillsPage, EverySkillIsTakenFromTheCharactersTemplateWhenTheSceneIsMade)
     }
 }
 
+// With the double press on, a slot's first press only shows what it is, a press of another slot starts over, and a
+// skill learnt is never offered again.
+TEST_F(SkillsPage, ByMouseWithTheDoublePressASlotIsOfferedOnItsSecondPressOnly)
+{
+    start(Device::mouse);
+    experience->getSkillPoints(3);
+    openPage();
+    const auto page = findObject("Pause Screens/Skills Menu")->getComponent<playerSkillsUISystem>();
+    page->useDoublePressToShowIncreaseSkillButtonEnabled = true;
+
+    click(lightFeet);
+    EXPECT_FALSE(findObject(learn)) << "the first press only shows the skill";
+    click(longBreath);
+    EXPECT_FALSE(findObject(learn));
+    click(lightFeet);
+    EXPECT_FALSE(findObject(learn)) << "another slot between starts over";
+    click(lightFeet);
+    ASSERT_TRUE(findObject(learn));
+    click(learn);
+    ASSERT_TRUE(learnt("Light Feet"));
+
+    click(lightFeet);
+    click(lightFeet);
+    EXPECT_FALSE(findObject(learn)) << "a skill complete is not offered";
+}
+
 TEST_F(SkillsPage, ByGamepadASkillIsChosenAndLearnt)
 {
     start(Device::gamepad);
