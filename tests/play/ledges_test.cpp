@@ -1,6 +1,7 @@
 // The ledge station behind Lot 9, played by the keyboard in first and third person: the wall's top caught from a
 // jump, climbed onto, let go of and jumped off, and the walk off its top's edge into a hang.
 #include "camera/rig/playerCamera.h"
+#include "input/player/playerInputManager.h"
 #include "movement/ledges/climbLedgeSystem.h"
 #include "platform/app/AllocationCounter.h"
 #include "support/PlaySession.h"
@@ -152,6 +153,29 @@ TEST_P(LedgeStation, ATapTowardsTheTopsEdgeWalksOffItIntoAHang)
     // The controls are his again: away from the wall, as the view sees it, lets go.
     user.hold(awayFromTheWall(), 0.2s);
     EXPECT_TRUE(world.runUntil([&] { return standing() && position().y < 0.05f; }, 2s));
+}
+
+// Walked off the edge towards a hang that nothing catches, he gets the controls back as he lands, long before the
+// steering would time out.
+TEST_P(LedgeStation, ASteeredFallThatCatchesNothingEndsOnLanding)
+{
+    goTo(station, {0, wallHeight, 2}, 180);
+    user.keyDown(KeyCode::W);
+    const bool marked = world.runUntil([&] { return ledges->surfaceToHangOnGroundFound; }, 3s);
+    user.keyUp(KeyCode::W);
+    ASSERT_TRUE(marked);
+    world.run(0.6s);
+
+    user.hold(KeyCode::W, 0.15s);
+    ASSERT_TRUE(world.runUntil([&] { return ledges->movingTowardSurfaceToHang; }, 0.3s));
+    const float steered = Time::now();
+    ledges->climbLedgeRayForwardDistance = 0;  // No ray reaches the wall: nothing is caught.
+    ASSERT_TRUE(world.runUntil([&] { return !ledges->movingTowardSurfaceToHang; }, 3s));
+    EXPECT_LT(Time::now() - steered, ledges->timeToCancelHangFromLedgeIfNotFound - 0.5f);
+    EXPECT_TRUE(player->isPlayerOnGround());
+    EXPECT_LT(position().y, 0.3f) << "at the foot of the wall";
+    EXPECT_FALSE(ledges->climbingLedge);
+    EXPECT_FALSE(player->getComponent<playerInputManager>()->overrideInputValuesActive) << "his controls again";
 }
 
 TEST_P(LedgeStation, AHoldLongerThanATapLetsTheMarkedEdgeGo)
