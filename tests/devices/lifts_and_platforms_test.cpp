@@ -314,7 +314,7 @@ struct JumpPad {
     Ref<jumpPlatform> pad;
 };
 
-TEST(JumpPlatforms, LeavingForgetsTheOneThatLeftAndNotTheOneHandledLast)
+TEST(JumpPlatforms, AnExitEndsTheStayOfTheObjectHandledLastAndTheFirstStaysListed)
 {
     TestWorld world;
     JumpPad jump(world);
@@ -323,14 +323,26 @@ TEST(JumpPlatforms, LeavingForgetsTheOneThatLeftAndNotTheOneHandledLast)
     const auto second = jump.body(world, {0.5f, 0, 0});
     world.step(2);
     ASSERT_EQ(jump.pad->objectToImpulseList.size(), 2);
+    ASSERT_EQ(jump.pad->objectToImpulse, second);
 
+    // The first leaves: the pad lets go of the second, the one it handled last.
     first->transform()->setPosition({0, 10, 0});
     world.step(2);
-    EXPECT_FALSE(jump.pad->objectToImpulseList.contains(first));
-    EXPECT_TRUE(jump.pad->objectToImpulseList.contains(second));
-    EXPECT_EQ(jump.pad->objectToImpulse, second);
+    EXPECT_TRUE(jump.pad->objectToImpulseList.contains(first));
+    EXPECT_FALSE(jump.pad->objectToImpulseList.contains(second));
+    EXPECT_EQ(jump.pad->objectToImpulse, nullptr);
 
+    // The second leaves with nothing handled: nothing changes.
     second->transform()->setPosition({0, 10, 5});
+    world.step(2);
+    EXPECT_EQ(jump.pad->objectToImpulseList.size(), 1);
+
+    // The first comes back still listed, so it is not launched again; its exit then ends its stay.
+    first->transform()->setPosition({0, 0, 0});
+    world.step(2);
+    EXPECT_EQ(jump.pad->objectToImpulse, first);
+    EXPECT_EQ(jump.pad->objectToImpulseList.size(), 1);
+    first->transform()->setPosition({0, 10, 0});
     world.step(2);
     EXPECT_TRUE(jump.pad->objectToImpulseList.empty());
 }

@@ -104,8 +104,9 @@ void jumpPlatform::launchOtherObject(Ref<Collider> other)
         currentRigidbody = found ? found->getComponent<Rigidbody>() : nullptr;
     }
     if (!found) found = applyDamage::getCharacterOrVehicle(candidate);
-    if (!found || objectToImpulseList.contains(found)) return;
+    if (!found) return;
     objectToImpulse = found;
+    if (objectToImpulseList.contains(found)) return;
     objectToImpulseList.add(found);
 
     currentGrabbedObject = found->getComponent<grabbedObjectState>();
@@ -143,28 +144,25 @@ void jumpPlatform::callRemoteEvents(Ref<SceneObject> target)
     for (const auto& name : removeEventNameList) remote->callRemoteEvent(name);
 }
 
-void jumpPlatform::onTriggerExit(Ref<Collider> other)
+void jumpPlatform::onTriggerExit(Ref<Collider>)
 {
-    // The one that left, found as on its way in: whatever came in after it is still handled.
-    Ref<SceneObject> leaving = other->object();
-    if (!objectToImpulseList.contains(leaving)) {
-        const auto assigned = leaving->getComponent<parentAssignedSystem>();
-        const auto parent = assigned ? assigned->getAssignedParent() : nullptr;
-        leaving = parent && objectToImpulseList.contains(parent) ? parent : applyDamage::getCharacterOrVehicle(leaving);
+    // The pad answers for the object it handled last, whichever collider left: with two on it, the first to leave
+    // ends the stay of the second, and the first stays listed, so that it is not launched again on its way back.
+    const auto leaving = objectToImpulse;
+    if (!leaving || !objectToImpulseList.contains(leaving)) {
+        objectToImpulse = nullptr;
+        return;
     }
-    if (!leaving || !objectToImpulseList.contains(leaving)) return;
 
     const auto& tag = leaving->tag();
-    if (tag == playerTag && useKeyToJumpWithPlayer) {
-        if (const auto controller = leaving->getComponent<playerController>())
-            controller->useJumpPlatformWithKeyButton(false, jumpForce);
-    }
+    if (tag == playerTag && useKeyToJumpWithPlayer && playerControllerManager)
+        playerControllerManager->useJumpPlatformWithKeyButton(false, jumpForce);
     if (tag == vehicleTag && useKeyToJumpWithVehicles) {
         if (const auto hub = applyDamage::getVehicleHUDManager(leaving))
             hub->useJumpPlatformWithKeyButton(false, jumpForce);
     }
     objectToImpulseList.remove(leaving);
-    if (objectToImpulse == leaving) objectToImpulse = nullptr;
+    objectToImpulse = nullptr;
 }
 
 }
