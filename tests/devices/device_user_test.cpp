@@ -38,6 +38,44 @@ TEST(DeviceUser, ReleasingTheUseInputOnAPickupEndsItsHoldWithoutStartingAnother)
     EXPECT_FALSE(crate->usingDevice);
 }
 
+TEST(DeviceUser, AHoldToUseActivatesTheFrameAfterItsTimerReachesTheDurationAndNotWhenLetGoOrClearedBefore)
+{
+    enum class Ending { held, releasedAt375ms, listClearedAt375ms };
+    for (const Ending ending : {Ending::held, Ending::releasedAt375ms, Ending::listClearedAt375ms}) {
+        SCOPED_TRACE(static_cast<int>(ending));
+        TestWorld world;
+        world.setFrameRate(8);  // An eighth of a second a frame: 0.5 s is four frames, exactly.
+        const auto user = world.add<usingDevicesSystem>("Player");
+        user->canUseDevices = true;
+        user->holdInteractionButtonEnabled = true;
+        const auto lever = world.build<electronicDevice>(R"(
+            name: Lever
+            components:
+              deviceStringAction: {deviceAction: Pull, useHoldInteractionButton: true,
+                                   holdInteractionButtonDuration: 0.5}
+              electronicDevice: {}
+        )");
+        user->addDeviceToList(lever->object());
+        user->updateClosestDeviceList();
+        world.step();
+
+        user->inputActivateDevice();  // The timer counts this frame's eighth at once.
+        ASSERT_TRUE(user->holdingInteractionButtonActive);
+        world.step(2);  // 0.375 s.
+        if (ending == Ending::releasedAt375ms) user->inputReleaseToPickObjectsAround();
+        if (ending == Ending::listClearedAt375ms) user->clearDeviceList();
+        EXPECT_EQ(user->holdingInteractionButtonActive, ending == Ending::held);
+
+        world.step();  // 0.5 s: reached, and the use waits for the next frame.
+        EXPECT_FALSE(lever->usingDevice);
+        world.step();
+        EXPECT_EQ(lever->usingDevice, ending == Ending::held);
+        EXPECT_FALSE(user->holdingInteractionButtonActive);
+        world.run(1s);
+        EXPECT_EQ(lever->usingDevice, ending == Ending::held);
+    }
+}
+
 TEST(DeviceUser, TheScreenCentreChoosesByDepthTooAndALockedCameraChoosesByWorldDistanceWithoutTheLimit)
 {
     struct Case {

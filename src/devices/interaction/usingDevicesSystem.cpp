@@ -640,6 +640,11 @@ void usingDevicesSystem::clearDeviceList()
 {
     for (const auto& info : deviceList)
         if (info->deviceIcon) destroy(info->deviceIcon);
+    // The held device goes with the rest, and its hold with it.
+    if (holdingInteractionButtonActive) {
+        stopRoutine(holdInteractionCoroutine);
+        holdingInteractionButtonActive = false;
+    }
     deviceList.clear();
     deviceGameObjectList.clear();
     deviceListContainsElements = false;
