@@ -494,4 +494,29 @@ TEST_F(FreeClimbingParts, TheProbeClimbsItsWallTowardItsClimbSpeedWithinItsAccel
     }
 }
 
+TEST_F(FreeClimbingParts, LettingGoInTheAirLeavesTheAnimatorsGroundValueAloneAndAJumpClearsIt)
+{
+    buildWall(0);
+    Animator& animator = *player->animator;
+    const auto onGround = Animator::stringToHash(player->onGroundAnimatorName);
+    standBeforeWall(0.6f);
+    climber->inputGrabSurface();
+    world.run(0.7s);
+    ASSERT_TRUE(climber->climbActive);
+
+    // Nothing below and no jump: the controller's own landing sets the value later.
+    animator.setBool(onGround, true);
+    player->currentSurfaceBelowPlayer = nullptr;
+    climber->setClimbActiveState(false);
+    ASSERT_FALSE(climber->climbActive);
+    EXPECT_TRUE(animator.getBool(onGround));
+
+    climber->setClimbActiveState(true);
+    ASSERT_TRUE(climber->climbActive);
+    animator.setBool(onGround, true);
+    climber->setJumpActive(Vec3::zero);
+    ASSERT_FALSE(climber->climbActive);
+    EXPECT_FALSE(animator.getBool(onGround));
+}
+
 }

@@ -69,11 +69,19 @@ void freeClimbSystem::setClimbActiveState(bool state)
     setCurrentPlayerActionSystemCustomActionCategoryID();
     const bool wasOnGround = controller.playerOnGround;
 
-    modeSteps::leaveGround(controller, state);
     if (state) {
+        modeSteps::leaveGround(controller, true);
         controller.setPlayerVelocityToZero();
     } else {
-        if (!jumpInputUsed && (controller.currentSurfaceBelowPlayer || stopClimbToWalkOnSurfaceActive)) {
+        controller.setCheckOnGroungPausedState(false);
+        controller.setPlayerOnGroundState(false);
+        controller.playerOnGroundAnimatorStateOnOverrideOnGroundWithTime = true;
+        controller.disableOverrideOnGroundAnimatorValue();
+        controller.pauseResetAnimatorStateFOrGroundAnimator = true;
+        // Off the wall in the air, the animator's ground value is left to the controller's own landing.
+        if (jumpInputUsed) {
+            controller.setOnGroundAnimatorIDValue(false);
+        } else if (controller.currentSurfaceBelowPlayer || stopClimbToWalkOnSurfaceActive) {
             controller.setPlayerOnGroundState(true);
             controller.setOnGroundAnimatorIDValue(true);
         }
