@@ -353,6 +353,15 @@ TEST_F(ParkourModes, TheRollIsAskedForOnlyInTheAirAndOnceInHalfASecond)
     roll->inputDeactivateRollOnLanding();
     EXPECT_FALSE(roll->rollOnLandingCheckActive);
     EXPECT_FALSE(player->checkFallStatePaused);
+
+    // The wait counts from the game's start before the first input is taken.
+    roll->lastTimeRollOnLandingInputActive = 0;
+    roll->minWaitToActivateRollOnLandingInput = Time::now() + 1;
+    roll->inputActivateRollOnLanding();
+    EXPECT_FALSE(roll->rollOnLandingCheckActive);
+    roll->minWaitToActivateRollOnLandingInput = Time::now() - 0.1f;
+    roll->inputActivateRollOnLanding();
+    EXPECT_TRUE(roll->rollOnLandingCheckActive);
 }
 
 TEST_F(ParkourModes, TheDiveJumpWaitsWhileAMovementModeIsActive)

@@ -20,9 +20,7 @@ void rollOnLandingSystem::inputActivateRollOnLanding()
     }
     const playerController& controller = *mainPlayerController;
     if (!rollOnlandingEnabled || controller.playerOnGround) return;
-    if (lastTimeRollOnLandingInputActive > 0 &&
-        now < lastTimeRollOnLandingInputActive + minWaitToActivateRollOnLandingInput)
-        return;
+    if (now < lastTimeRollOnLandingInputActive + minWaitToActivateRollOnLandingInput) return;
 
     stopCheckRollOnLandingCoroutine();
 
