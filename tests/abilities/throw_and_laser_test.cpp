@@ -78,6 +78,50 @@ components:
     EXPECT_LT(Vec3::distance(Vec3(landed.x, 0, landed.z), Vec3(aim.x, 0, aim.z)), 0.6f);
 }
 
+TEST(TrajectoryThrow, TheAimLooksThroughTheThrowerAndAThrowBeforeAnyAimGoesToTheOrigin)
+{
+    TestWorld world;
+    // The thrower's own body stands between the eye and a wall 10 m ahead.
+    world.build("{name: Wall, position: [0, 1, 10], components: {BoxCollider: {size: [10, 10, 1]}}}");
+    const auto body = world.build(R"(
+name: Body
+position: [0, 1, 2]
+components:
+  BoxCollider: {size: [1, 1, 1]}
+)");
+    const auto thrower = world.build<throwObjectTrayectorySystem>(R"(
+name: Thrower
+position: [0, 1, 0]
+components:
+  throwObjectTrayectorySystem:
+    layerToCheckThrowObject: [Default]
+    mainCameraTransform: Eye
+    throwPosition: Hand
+children:
+  Hand: {position: [0.3, 0, 0]}
+  Eye: {}
+)");
+    thrower->playerCollider = body->getComponent<BoxCollider>();
+    thrower->objectToThrow = world.build("{name: Pebble}");
+    thrower->objectToThrow->setActive(false);
+    world.step();
+
+    // No aim yet: the arc goes to the world's origin.
+    thrower->inputInstantiateObject();
+    const auto pebble = thrower->currentObjectToThrow;
+    ASSERT_TRUE(pebble);
+    EXPECT_EQ(pebble->transform()->parent(), thrower->throwPosition);
+    const Vec3 hand = pebble->transform()->position();
+    thrower->inputThrowObject();
+    EXPECT_EQ(thrower->currentThrowSpeed, thrower->getParableSpeed(hand, Vec3::zero));
+    EXPECT_FALSE(pebble->transform()->parent()) << "without a body it is only let go";
+    EXPECT_EQ(pebble->transform()->position(), hand);
+    EXPECT_FALSE(thrower->currentObjectToThrow);
+
+    thrower->inputCalculateThrowDirection();
+    EXPECT_NEAR(thrower->currentTargetPosition.z, 9.5f, 1e-3f) << "the wall behind the thrower's own body";
+}
+
 TEST(LaserVision, CutsOnlyWhenTheBeamSweepsAndAtMostAtItsRate)
 {
     TestWorld world;
