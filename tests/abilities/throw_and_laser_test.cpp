@@ -175,6 +175,12 @@ children:
     EXPECT_EQ(laser->lastTimeSliceActive, before) << "with cutting off nothing is cast or cut";
     laser->setLaserVisionActiveState(false);
     EXPECT_FALSE(laser->laserObject->activeSelf());
+
+    // Switched on again, the hit point of the last time is no sweep to cut along.
+    laser->sliceWithLaserEnabled = true;
+    laser->setLaserVisionActiveState(true);
+    world.run(1s);
+    EXPECT_EQ(laser->lastTimeSliceActive, 0);
 }
 
 TEST(ParticleHits, ReportThePointAndTheObjectUpToTheirMaximumOnTheirLayersOnly)
