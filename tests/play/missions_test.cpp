@@ -1,6 +1,7 @@
 // The Training Ground's missions, taken from Mara and from the board, followed on the HUD and in the log, and saved.
 #include "character/controller/playerController.h"
 #include "damage/health/health.h"
+#include "input/touch/touchButtonListener.h"
 #include "inventory/items/currencySystem.h"
 #include "missions/log/objectiveLogSystem.h"
 #include "missions/mission/objectiveEventSystem.h"
@@ -344,6 +345,55 @@ TEST_F(PlayMissionsByOtherHands, AFingerTakesMarasMissionAndCancelsItInTheLog)
     tap("Mission Log/Footer/Back");
     EXPECT_FALSE(shown("Mission Log"));
 }
+
+/// A phone of a screen's shape: the reference one, and a tall one, on which the HUD is wider.
+class PhoneMissionHud : public PlayMissionsByOtherHands, public testing::WithParamInterface<std::pair<int, int>> {};
+
+// A finger takes the timed mission from the board: the running mission's lines stand on the screen clear of every touch
+// button shown, where on the right under the minimap they lay over Swap, Draw and Use, and the clock under the compass
+// clear of the compass, the energy's bar and those lines.
+TEST_P(PhoneMissionHud, ATimedMissionTakenByAFingerLeavesTheButtonsAndTheClockClear)
+{
+    TestUser::usePhone();
+    const auto [width, height] = GetParam();
+    if (width != 1280) Screen::setResolution(width, height, false);
+    start();
+    standAt("Board", {0, 0, 2.6f});
+    ASSERT_TRUE(shown("General/Use"));
+    tap("General/Use");
+    world.run(0.5s);
+    ASSERT_TRUE(shown("Mission Board"));
+    tap("Mission Board/Footer/Accept");
+    tap("Mission Board/Footer/Back");
+    world.run(1.5s);
+    ASSERT_TRUE(mission("Beat The Clock")->isObjectiveInProcess());
+
+    ASSERT_TRUE(shown("Objective Info/Panel"));
+    EXPECT_EQ(textOf("Objective Info/Name"), "Beat the clock");
+    const campaign::Box lines = campaign::boxOf(findObject("Objective Info/Panel"));
+    EXPECT_GE(lines.min.x, 0);
+    EXPECT_GE(lines.min.y, 0);
+    EXPECT_LE(lines.max.x, Screen::size().x);
+    EXPECT_LE(lines.max.y, Screen::size().y);
+    int buttons = 0;
+    for (const Ref<touchButtonListener>& button : findAllInScene<touchButtonListener>()) {
+        if (!button->object()->activeInHierarchy()) continue;
+        buttons++;
+        EXPECT_FALSE(lines.overlaps(campaign::boxOf(button->object()))) << button->object()->path();
+    }
+    EXPECT_GE(buttons, 10);
+
+    ASSERT_TRUE(shown("Messages/Timer Text"));
+    const campaign::Box clock = campaign::boxOf(findObject("Messages/Timer Text"));
+    for (const char* widget : {"Secondary HUD/Energy Bar", "Compass", "Objective Info/Panel"}) {
+        ASSERT_TRUE(shown(widget)) << widget;
+        EXPECT_FALSE(clock.overlaps(campaign::boxOf(findObject(widget)))) << widget;
+    }
+    TestUser::screenshot(fmt::format("missions_clock_phone_{}x{}.png", width, height));
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, PhoneMissionHud, testing::Values(std::pair{1280, 720}, std::pair{2340, 1080}),
+                         [](const auto& info) { return fmt::format("{}x{}", info.param.first, info.param.second); });
 
 TEST_F(PlayMissionsByOtherHands, InesGivesTheYardsMissionWhoseHeapsCountInAnyOrder)
 {
