@@ -285,6 +285,46 @@ TEST(ReadableHud, TheEmptySaveSlotsAndTheSaveMenusButtonsReadAgainstTheirGround)
     }
 }
 
+// The names of the status column and the energy's bar are read over whatever lies behind them: a white wall, a sign or
+// the sky. Each stands on a dark plate that sets it off even over white, within the plate along the whole of its
+// words; the level's "LV 1" once had a fainter shadow than "Shield" beside it, and all three faded over bright walls.
+TEST(ReadableHud, TheStatusNamesReadOnTheirPlatesOverWhite)
+{
+    for (const bool phone : {false, true}) {
+        SCOPED_TRACE(phone ? "phone" : "desktop");
+        TestWorld world;
+        TestUser user(world);
+        if (phone) Screen::setResolution(2400, 1080, false);
+        startLevelInPlay(world, user, 2, phone);
+        for (const char* name :
+             {"Status Bars/Shield Row/Label", "Status Bars/Level Row/Level Text", "Secondary HUD/Energy Bar/Label"}) {
+            SCOPED_TRACE(name);
+            const Ref<SceneObject> label = findObject(name);
+            ASSERT_TRUE(label && label->activeInHierarchy());
+            const Ref<Transform> plateAt = label->transform()->parent()->find("Plate");
+            ASSERT_TRUE(plateAt) << "no plate under it";
+            const Ref<SceneObject> plate = plateAt->object();
+            ASSERT_TRUE(plate->activeInHierarchy());
+            ASSERT_LT(plate->transform()->siblingIndex(), label->transform()->siblingIndex()) << "drawn over its name";
+
+            const Ref<Text> text = label->getComponent<Text>();
+            const Color ground = plate->getComponent<Graphic>()->color();
+            const Color overWhite(ground.r * ground.a + (1 - ground.a), ground.g * ground.a + (1 - ground.a),
+                                  ground.b * ground.a + (1 - ground.a), 1);
+            EXPECT_GE(contrast(text->color(), overWhite), 4.5f);
+            EXPECT_EQ(text->shadowColor, *Color::fromHex("#000000b0"));
+
+            const Box words = boxOf(label), under = boxOf(plate);
+            const float pixelsPerUnit = (words.max.x - words.min.x) / label->getComponent<RectTransform>()->size().x;
+            const float middle = (words.min.y + words.max.y) / 2;
+            EXPECT_LE(under.min.x, words.min.x);
+            EXPECT_GE(under.max.x, words.min.x + text->preferredSize().x * pixelsPerUnit);
+            EXPECT_LT(under.min.y, middle);
+            EXPECT_GT(under.max.y, middle);
+        }
+    }
+}
+
 // At the driving course's start and then at the wheel of its car, on a desktop's screen and a phone's, every bar that
 // shows has its name on its line, left of it: the shield's, the experience's level and the powers' energy on foot, and
 // the car's health, boost and fuel at the wheel, with its speed named beside it. A thin blue bar, a purple one and
