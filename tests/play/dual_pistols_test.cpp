@@ -1,6 +1,8 @@
 // A pistol in each hand, played on the shooting range by keyboard and mouse in both views: the pair is formed by
 // choosing the second pistol, drawn, raised, fired hand by hand, reloaded, split again and holstered.
 #include "damage/health/health.h"
+#include "grab_gravity/grab/grabObjects.h"
+#include "movement/modes/swimSystem.h"
 #include "support/PlaySession.h"
 #include "support/testing.h"
 #include "weapons/firearms/firing/firearm/playerWeaponSystem.h"
@@ -270,6 +272,41 @@ TEST_F(PlayDualPistols, ADigitLeadsFromAPairDrawnFromAnotherGunBackToThatGun)
     ASSERT_TRUE(world.runUntil([&] { return singleDrawn() && hub->getCurrentWeaponName() == "Rifle"; }, 6s))
         << hub->getCurrentWeaponName();
     EXPECT_FALSE(right.carryingWeapon() || left.carryingWeapon());
+    EXPECT_TRUE(world.takeFaults().empty());
+}
+
+// A swim in the pool, walked into from its deck, and the sword taken from the melee station's table by Grab each put
+// both pistols of a drawn pair away, and the pair is drawn again out of the water and once the sword is put down.
+TEST_F(PlayDualPistols, ThePairGoesAwayForASwimAndTheSwordAndIsDrawnAgainAfter)
+{
+    const auto bothAway = [&] { return nothingDrawn() && !rightGun.carryingWeapon && !leftGun.carryingWeapon; };
+    const auto bothBack = [&] { return pairDrawn() && rightGun.carryingWeapon && leftGun.carryingWeapon; };
+    formThePair();
+
+    const Ref<swimSystem> swim = player->getComponent<swimSystem>();
+    goTo("Air and Water/Pool", {-5.6f, 2.3f, -6}, 90);
+    user.keyDown(KeyCode::W);
+    const bool swimming = world.runUntil([&] { return swim->swimSystemActive; }, 4s);
+    user.keyUp(KeyCode::W);
+    ASSERT_TRUE(swimming) << "into the water";
+    EXPECT_TRUE(world.runUntil(bothAway, 3s)) << "a pistol stays in the hand in the water";
+    goTo("Air and Water/Pool", {-2.4f, 0, -19});
+    ASSERT_TRUE(world.runUntil([&] { return !swim->swimSystemActive; }, 2s));
+    EXPECT_TRUE(world.runUntil(bothBack, 4s)) << "the pair is not drawn again out of the water";
+
+    const Ref<grabObjects> hands = player->getComponent<grabObjects>();
+    goTo("Melee Station", {-5.2f, 0, 0.2f});
+    ASSERT_TRUE(world.runUntil(
+        [&] {
+            return hands->currentPhysicalObjectToGrabFound &&
+                   hands->currentPhysicalObjectToGrabFound->name() == "Sword";
+        },
+        1s));
+    user.press(KeyCode::B);
+    EXPECT_TRUE(world.runUntil(bothAway, 3s)) << "a pistol stays in the hand with the sword";
+    world.run(0.5s);
+    user.press(KeyCode::B);
+    EXPECT_TRUE(world.runUntil(bothBack, 4s)) << "the pair is not drawn again once the sword is down";
     EXPECT_TRUE(world.takeFaults().empty());
 }
 
