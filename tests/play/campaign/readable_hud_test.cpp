@@ -5,6 +5,7 @@
 #include "game/GamePlayManager.h"
 #include "game/LevelHandler.h"
 #include "game/scene/HiddenUnderPanels.h"
+#include "input/touch/touchButtonListener.h"
 #include "platform/rendering/Camera.h"
 #include "platform/ui/controls/Button.h"
 #include "platform/ui/graphics/Graphic.h"
@@ -323,6 +324,28 @@ TEST(ReadableHud, TheStatusNamesReadOnTheirPlatesOverWhite)
             EXPECT_GT(under.max.y, middle);
         }
     }
+}
+
+// On a phone a target's name and bar go while they meet a touch button, as they go under the panels at the screen's
+// border: on the shooting range, with the pistol drawn, the far dummy's name lay over Rotate and Grab.
+TEST(ReadableHud, OnAPhoneATargetsBarGoesWhileItMeetsATouchButton)
+{
+    PlaySession session(60, true);
+    session.goTo(7, {-5, 0, -8});
+    session.world.run(1s);
+    session.user.click("Touch Buttons/Weapons/Draw Weapon");
+    session.world.run(2s);
+    std::vector<Box> buttons;
+    for (const Ref<touchButtonListener>& button : findAllInScene<touchButtonListener>())
+        if (button->object()->activeInHierarchy()) buttons.push_back(boxOf(button->object()));
+    const std::vector<TargetLabel> labels = shownTargetLabels(session.player->object());
+    EXPECT_FALSE(labels.empty()) << "no dummy's bar is shown";
+    for (const TargetLabel& label : labels)
+        for (const Box& button : buttons) {
+            EXPECT_FALSE(label.bar.overlaps(button)) << label.target << "'s bar over " << button.name;
+            EXPECT_FALSE(label.name.overlaps(button)) << label.target << " over " << button.name;
+        }
+    TestUser::screenshot("range_bars_phone.png");
 }
 
 // At the driving course's start and then at the wheel of its car, on a desktop's screen and a phone's, every bar that
