@@ -5,6 +5,7 @@
 #include "damage/display/healthBarManagementSystem.h"
 #include "damage/display/playerHealthBarManagementSystem.h"
 #include "damage/health/health.h"
+#include "damage/hiding_slider.h"
 #include "support/testing.h"
 
 namespace Torvane {
@@ -259,9 +260,7 @@ namespace Torvane {
 TEST(OwnHealthSlider, ShowsAfterEachHitAndHidesWhenLeftAloneOrAtOnceUnderTheMenu)
 {
     TestWorld world;
-    const auto life = world.build<health>(R"(
-        name: Target
-        components:
+    const auto life = world.build<health>(targetWithHidingSlider(R"(
           health:
             healthSlider: Shown/Bar
             healthSliderText: Shown/Bar/Amount
@@ -270,16 +269,7 @@ TEST(OwnHealthSlider, ShowsAfterEachHitAndHidesWhenLeftAloneOrAtOnceUnderTheMenu
             mainHealthSliderParent: Shown
             hiddenHealthSliderParent: Hidden
             mainHealthSliderTransform: Shown/Bar
-        children:
-          Shown:
-            components: {RectTransform: {}}
-            children:
-              Bar:
-                components: {RectTransform: {}, Slider: {}}
-                children:
-                  Amount: {components: {RectTransform: {}, Text: {}}}
-          Hidden: {components: {RectTransform: {}}}
-    )");
+    )"));
     world.step();
     const Ref<Transform> bar = life->mainHealthSliderTransform;
     const auto hit = [&] {

@@ -1,6 +1,7 @@
 // A shield in front of a health: what it takes of a hit, what it lets through, and how it comes back.
 #include "damage/applying/applyDamage.h"
 #include "damage/health/health.h"
+#include "damage/hiding_slider.h"
 #include "damage/shields/shieldSystem.h"
 #include "support/EventCount.h"
 #include "support/testing.h"
@@ -168,9 +169,7 @@ TEST(Shields, RisingFromNothingIsToldAndTheDeadGainNothing)
 TEST(Shields, TheirOwnBarShowsWholePointsAndHidesWhenLeftAlone)
 {
     TestWorld world;
-    const auto life = world.build<health>(R"(
-        name: Target
-        components:
+    const auto life = world.build<health>(targetWithHidingSlider(R"(
           health: {useShield: true, mainShieldSystem: .}
           shieldSystem:
             mainHealth: .
@@ -183,16 +182,7 @@ TEST(Shields, TheirOwnBarShowsWholePointsAndHidesWhenLeftAlone)
             mainSliderParent: Shown
             hiddenSliderParent: Hidden
             mainSliderTransform: Shown/Bar
-        children:
-          Shown:
-            components: {RectTransform: {}}
-            children:
-              Bar:
-                components: {RectTransform: {}, Slider: {}}
-                children:
-                  Amount: {components: {RectTransform: {}, Text: {}}}
-          Hidden: {components: {RectTransform: {}}}
-    )");
+    )"));
     world.step();
     const Ref<shieldSystem> shield = life->mainShieldSystem;
     const Ref<Transform> bar = shield->mainSliderTransform;
