@@ -248,3 +248,76 @@ TEST(PointAndClickWalk, ANewWalkSteersRoundAWallFromItsOwnWayNotTheLastOnes)
 
 }
 }
+
+namespace Torvane {
+namespace {
+
+// The steepest ground a tap takes lies just under the most the walk allows; at that angle the tap is refused, or
+// turned into the ground found below it.
+TEST(PointAndClickTap, GroundAtTheMostAngleIsRefusedOrCorrectedAndJustUnderItTaken)
+{
+    const struct {
+        float slope;
+        bool correct, taken;
+    } cases[] = {{80, false, false}, {79.9f, false, true}, {80, true, true}};
+    for (const auto& test : cases) {
+        SCOPED_TRACE(testing::Message() << test.slope << (test.correct ? " corrected" : ""));
+        TestWorld world;
+        world.build(fmt::format(R"(
+            name: Slope
+            rotation: [{}, 0, 0]
+            components:
+              BoxCollider: {{size: [4, 0.2, 40]}}
+        )",
+                                test.slope));
+        const auto control = world.build<playerNavMeshSystem>(fmt::format(R"(
+            name: Walker
+            position: [10, 0, 0]
+            components:
+              playerNavMeshSystem: {{showPathRenderer: false, layerToPress: [Default], layerForGround: [Default],
+                                    layerToFindGround: [Default], searchCorrectSurfaceOnHighAngle: {}}}
+        )",
+                                                                          test.correct));
+        world.step();
+        control->checkRaycastPositionWithVector3({0, 3, 0});
+        EXPECT_EQ(control->targetIsSurface, test.taken);
+    }
+}
+
+// With double taps on, a far device is walked to only on a second tap of it in time.
+TEST(PointAndClickTap, AFarDeviceIsWalkedToOnlyOnASecondTapInTime)
+{
+    for (const double wait : {0.5, 1.5}) {
+        SCOPED_TRACE(wait);
+        TestWorld world;
+        buildFloor(world);
+        world.build(R"(
+            name: Switch
+            position: [0, 1, 6]
+            components:
+              BoxCollider: {}
+              pointAndClickElement: {elementType: device, objectToUse: ., positionForNavMesh: Spot}
+            children:
+              Spot: {position: [0, 0, -1.5]}
+        )");
+        const auto control = world.build<playerNavMeshSystem>(R"(
+            name: Walker
+            components:
+              NavAgent: {}
+              playerNavMeshSystem: {agent: auto, showPathRenderer: false, layerToPress: [Default],
+                                    layerForElements: [Default], layerToFindGround: [Default], minDistanceToObjects: 1,
+                                    useDoubleClickToMoveTowardDevices: true, timeBetweenClicks: 1}
+        )");
+        world.step();
+        control->checkRaycastPositionWithVector3({0, 3, 6});
+        EXPECT_FALSE(control->targetSelected) << "the first tap";
+        EXPECT_EQ(control->previousElementToUse, findObject("Switch"));
+
+        world.run(TestWorld::Seconds(wait));
+        control->checkRaycastPositionWithVector3({0, 3, 6});
+        EXPECT_EQ(control->targetSelected, wait < 1);
+    }
+}
+
+}
+}
