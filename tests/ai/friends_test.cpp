@@ -1,7 +1,9 @@
+#include "ai/brain/findObjectivesSystem.h"
 #include "ai/components/AIHidePositionsManager.h"
 #include "ai/friends/characterToReceiveOrders.h"
 #include "ai/friends/friendListElement.h"
 #include "ai/friends/friendListManager.h"
+#include "ai/friends/orders/customOrderBehaviorToAttack.h"
 #include "ai/friends/orders/customOrderBehaviorToFollow.h"
 #include "ai/friends/orders/customOrderBehaviorToHide.h"
 #include "ai/friends/orders/customOrderBehaviorToSwitchCharacter.h"
@@ -187,4 +189,37 @@ TEST(CustomOrders, AHideOrderSendsTheHidePositionNearestToTheFriendTheEarlierOfT
 
     manager->hidePositionList.clear();
     EXPECT_EQ(order->getCustomTarget(friend_, nullptr), nullptr) << "an empty list";
+}
+
+namespace {
+
+TEST(CustomOrders, AnAttackOrderSendsTheLivingTaggedEnemyNearestThePlayerOnlyFromAFriendThatCanAttack)
+{
+    TestWorld world;
+    const auto player = world.build("{name: Player, position: [0, 0, 0]}")->transform();
+    const auto friend_ = world
+                             .build(R"(
+        name: Friend
+        position: [20, 0, 0]
+        children:
+          Brain: {components: {findObjectivesSystem: {}}}
+    )")
+                             ->transform();
+    const auto brain = friend_->object()->getComponentInChildren<findObjectivesSystem>();
+    for (const char* enemy :
+         {"{name: Far, tag: enemy, position: [12, 0, 0]}",
+          "{name: Fallen, tag: enemy, position: [1, 0, 0], components: {health: {dead: true}}}",
+          "{name: Gate, tag: enemy, position: [0, 0, 4]}", "{name: Yard, tag: enemy, position: [0, 0, -4]}"})
+        world.build(enemy);
+    const auto order = world.add<customOrderBehaviorToAttack>("Attack");
+    order->tagToLocate = {Tag("enemy")};
+
+    EXPECT_EQ(order->getCustomTarget(friend_, player), nullptr) << "a brain without an attack type";
+    brain->attackType = findObjectivesSystem::AIAttackType::weapons;
+    EXPECT_EQ(order->getCustomTarget(friend_, player), findObject("Gate")->transform())
+        << "the dead one is passed over, and of two as near the earlier wins";
+    order->tagToLocate = {Tag("friend")};
+    EXPECT_EQ(order->getCustomTarget(friend_, player), nullptr) << "nobody tagged";
+}
+
 }
