@@ -1015,4 +1015,40 @@ TEST(WeaponTransformTemplates, PosesTravelBetweenCopiesOfOneWeaponOnly)
     EXPECT_EQ(data->objectsTransformInfoList[0]->objectTransformInfoList.size(), 2) << "another weapon's copy clears";
 }
 
+TEST(WeaponTransformTemplates, ANewListTakesTheActiveTransformsUnderItsParentAndIsNamedAfterItWhenUnnamed)
+{
+    TestWorld world;
+    const auto layout = world.build<weaponTransformInfoSystem>(R"(
+        name: Rifle
+        components:
+          weaponTransformInfoSystem: {}
+        children:
+          Hold Positions:
+            children:
+              Hip: {children: {Hip Hand: {}}}
+              Stowed: {active: false}
+              Aim: {}
+    )");
+    layout->newListToAddParent = layout->transform()->find("Hold Positions");
+    layout->addNewList();
+    EXPECT_TRUE(world.logged("No name for the list used, using the name of the parent, called Hold Positions"));
+    ASSERT_EQ(layout->weaponsTransformInfoList.size(), 1);
+    std::vector<std::string> names;
+    for (const Ref<Transform>& entry : layout->weaponsTransformInfoList[0]->objectTransformInfoList)
+        names.push_back(entry->object()->name());
+    EXPECT_EQ(names, (std::vector<std::string>{"Hip", "Hip Hand", "Aim"})) << "depth first, the parent left out";
+    EXPECT_TRUE(layout->newListToAddName.empty());
+    EXPECT_FALSE(layout->newListToAddParent);
+
+    layout->newListToAddParent = layout->transform()->find("Hold Positions");
+    layout->addNewList();
+    EXPECT_TRUE(world.logged("WARNING: A list called 'Hold Positions' already exists! Configure a new list name and "
+                             "set a parent to get the child transform data."));
+    layout->newListToAddParent = nullptr;
+    layout->addNewList();
+    EXPECT_TRUE(
+        world.logged("WARNING: Please, configure a list name and set a parent to get it's child transform data."));
+    EXPECT_EQ(layout->weaponsTransformInfoList.size(), 1);
+}
+
 }
