@@ -45,6 +45,29 @@ TEST(ObjectToAttractWithGrapplingHook, APullThatEndsShortOfItDoesNotBrakeAndASwi
     EXPECT_TRUE(crate->mainRigidbody->useGravity());
 }
 
+// A brake of no duration holds the crate slow for one frame and then gives it its speed back, times the factor.
+TEST(ObjectToAttractWithGrapplingHook, ABrakeOfNoDurationLastsOneFrame)
+{
+    TestWorld world;
+    const Ref<objectToAttractWithGrapplingHook> crate =
+        world.spawn<objectToAttractWithGrapplingHook>("stations/hook_crate", {0, 20, 0});
+    crate->useReducedVelocityOnDisableAttract = true;
+    crate->reducedSpeedDuration = 0;
+    crate->maxReducedSpeed = 1;
+    crate->newSpeedAfterReducedDurationMultiplier = 2;
+    const Ref<Rigidbody> body = crate->mainRigidbody;
+
+    crate->setAttractObjectState(true);
+    body->setVelocity({10, 0, 0});
+    crate->setAttractionHookRemovedByDistanceState(true);
+    crate->setAttractObjectState(false);
+    EXPECT_TRUE(crate->reducedSpeedInProcess);
+    EXPECT_NEAR(body->velocity().x, 1, 0.01f);
+    world.step();
+    EXPECT_FALSE(crate->reducedSpeedInProcess);
+    EXPECT_NEAR(body->velocity().x, 20, 0.01f);
+}
+
 // The bake call that finds an object's bodies takes those below its root that have a solid collider, the first as the
 // main one, and skips the root's own body and bodies with only triggers.
 TEST(ObjectToAttractWithGrapplingHook, ItsBodySearchTakesTheSolidBodiesBelowTheRoot)

@@ -1,5 +1,6 @@
 #include "abilities/stamina/staminaSystem.h"
 #include "abilities/time/timeBullet.h"
+#include "support/EventCount.h"
 #include "support/PlaySession.h"
 #include "support/testing.h"
 
@@ -83,6 +84,109 @@ TEST(Stamina, TheNumberRoundsHalvesToEvenAndAGainPastTheMaximumShowsTheMaximum)
     EXPECT_FLOAT_EQ(stamina->auxStaminaAmount, 10);
     EXPECT_EQ(stamina->staminaAmountText->text(), "10");
     EXPECT_FLOAT_EQ(stamina->regularStaminaSlider->value(), 10);
+}
+
+// Held on at 0, a state keeps the meter from refilling and says it is empty at every step, to every state, until it
+// ends.
+TEST(Stamina, AStateInUseAtZeroKeepsItEmptyAndSaysSoEachStepUntilItEnds)
+{
+    TestWorld world;
+    world.setFrameRate(50);
+    const auto stamina = world.build<staminaSystem>(R"(
+        components:
+          staminaSystem:
+            staminaAmount: 10
+            UIElementsAssigned: false
+            staminaStateInfoList:
+              - {Name: Run, staminaUseRate: 100}
+              - {Name: Climb})");
+    world.step();
+    const EventCount empties(stamina->staminaStateInfoList[1]->eventOnStaminaEmpty);
+
+    stamina->activeStaminaState("Run");
+    world.run(0.5s);
+    EXPECT_EQ(stamina->staminaAmount, 0);
+    EXPECT_FALSE(stamina->refillingStamina);
+    const int before = empties();
+    world.step(10);
+    EXPECT_EQ(empties(), before + 10);
+
+    stamina->disableStaminaState("Run");
+    world.step(2);
+    EXPECT_TRUE(stamina->refillingStamina);
+    EXPECT_GT(stamina->staminaAmount, 0);
+}
+
+// A meter that must be full again before use refuses a state, with only its empty event, and an amount, until it has
+// filled up or been given stamina.
+TEST(Stamina, AnEmptiedMeterThatMustFillUpRefusesUseUntilItIsGivenStamina)
+{
+    TestWorld world;
+    const auto stamina = world.build<staminaSystem>(R"(
+        components:
+          staminaSystem:
+            staminaAmount: 10
+            waitToStaminaFilledToUseAgain: true
+            refillStaminaRate: 10
+            UIElementsAssigned: false
+            staminaStateInfoList:
+              - {Name: Run, staminaUseRate: 100})");
+    world.step();
+    const EventCount empties(stamina->staminaStateInfoList[0]->eventOnStaminaEmpty);
+    stamina->useStaminaAmountExternally(10);
+    ASSERT_TRUE(stamina->staminaEmpty);
+    world.run(0.5s);
+    const float refilledSoFar = stamina->staminaAmount;
+    ASSERT_GT(refilledSoFar, 0);
+    ASSERT_LT(refilledSoFar, 10);
+
+    const int before = empties();
+    stamina->activeStaminaState("Run");
+    EXPECT_EQ(empties(), before + 1);
+    EXPECT_FALSE(stamina->usingStamina);
+    stamina->activeStaminaStateWithCustomAmount("Run", 1, 0);
+    EXPECT_EQ(stamina->staminaAmount, refilledSoFar);
+
+    stamina->getStamina(1);
+    EXPECT_FALSE(stamina->staminaEmpty);
+    stamina->activeStaminaStateWithCustomAmount("Run", 1, 0);
+    EXPECT_FLOAT_EQ(stamina->staminaAmount, refilledSoFar);
+}
+
+// Full again, a fading meter loses a step's share of its fade at the next step; one that does not fade goes out of
+// sight its delay after the refill ended.
+TEST(Stamina, AFullMeterFadesFromTheNextStepOrHidesItsDelayAfterTheRefill)
+{
+    TestWorld world;
+    world.setFrameRate(50);
+    const std::string meter = R"(
+        children:
+          Bar: {components: {RectTransform: {}, CanvasGroup: {}, Slider: {}}}
+        components:
+          staminaSystem:
+            staminaAmount: 10
+            refillStaminaRate: 100
+            useSliderCircle: false
+            regularStaminaSlider: Bar
+            staminaPanel: Bar
+            staminaCanvasGroup: Bar
+            enabledAlphaValue: 1)";
+    const auto fading = world.build<staminaSystem>(meter + "\n            useFade: true\n            fadeSpeed: 1");
+    const auto hiding = world.build<staminaSystem>(meter + "\n            timeToDisableStaminaObject: 2");
+    world.step();
+
+    fading->useStaminaAmountExternally(1);
+    hiding->useStaminaAmountExternally(1);
+    EXPECT_FLOAT_EQ(fading->staminaCanvasGroup->alpha(), 1);
+    ASSERT_TRUE(world.runUntil([&] { return fading->staminaRefilled && hiding->staminaRefilled; }, 3s));
+    const float alpha = fading->staminaCanvasGroup->alpha();
+    world.step();
+    EXPECT_NEAR(fading->staminaCanvasGroup->alpha(), alpha - 0.02f, 0.001f);
+
+    const float refilledAt = hiding->lastTimeStaminaRefilled;
+    EXPECT_TRUE(hiding->staminaPanel->activeSelf());
+    ASSERT_TRUE(world.runUntil([&] { return !hiding->staminaPanel->activeSelf(); }, 3s));
+    EXPECT_NEAR(Time::now() - refilledAt, 2, 0.05f);
 }
 
 TEST(Stamina, TheEditorSwitchForTheMeterChangesNothingWhileTheGameRuns)
@@ -216,6 +320,22 @@ TEST(SlowMotion, ATimedOneEndsInRealTimeAndNeverLeavesAStepOfZero)
         world.run(0.2s);
         EXPECT_EQ(Time::scale(), 1);
     }
+}
+
+// The timed slow-down of the set length, when that length is 0, slows time and gives it back on the next frame.
+TEST(SlowMotion, ATimedOneOfNoLengthEndsOnTheNextFrame)
+{
+    TestWorld world;
+    const auto slowMotion = world.build<timeBullet>("components: {timeBullet: {timeBulletEnabled: true}}");
+    world.step();
+
+    slowMotion->setCustomTimeBulletDuration(0);
+    slowMotion->activateTimeBulletXSeconds(0.3f);
+    EXPECT_FLOAT_EQ(Time::scale(), 0.3f);
+    EXPECT_TRUE(slowMotion->timeBulletActivated);
+    world.step();
+    EXPECT_EQ(Time::scale(), 1);
+    EXPECT_FALSE(slowMotion->timeBulletActivated);
 }
 
 // A menu that slowed time gives it back on closing: time that it stopped altogether runs again though it looks like a
