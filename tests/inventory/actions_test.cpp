@@ -253,6 +253,72 @@ TEST(InventoryPlaces, APlaceStillWorksAfterManySelections)
     EXPECT_TRUE(bag.inventory->isInventoryEmpty());
 }
 
+TEST(InventoryPlaces, EveryEntryThatWantsTheObjectCountsTheHandOverAndTheTotalDecidesTheUnlock)
+{
+    TestWorld world;
+    Bag bag(world);
+    const auto place = world.build<useInventoryObject>(R"(
+        components:
+          useInventoryObject:
+            inventoryObjectNeededList:
+              - {Name: Left Cells, amountNeeded: 2}
+              - {Name: Right Cells, amountNeeded: 3}
+              - {Name: Key, amountNeeded: 1})");
+    place->inventoryObjectNeededList[0]->objectNeeded = bag.mesh("Battery");
+    place->inventoryObjectNeededList[1]->objectNeeded = bag.mesh("Battery");
+    place->inventoryObjectNeededList[2]->objectNeeded = bag.mesh("Key");
+    world.step();
+    ASSERT_EQ(place->numberOfObjectsNeeded, 6);
+
+    // Both battery entries take the same 4: one is over its need and stays incomplete, and the 8 counted reach 6.
+    place->useObject(4, "Battery", bag.mesh("Battery"));
+    EXPECT_EQ(place->inventoryObjectNeededList[0]->amountOfObjectsUsed, 4);
+    EXPECT_FALSE(place->inventoryObjectNeededList[0]->objectUsed);
+    EXPECT_EQ(place->inventoryObjectNeededList[1]->amountOfObjectsUsed, 4);
+    EXPECT_EQ(place->numberOfObjectsUsed, 8);
+    EXPECT_EQ(place->currentNumberOfObjectsNeeded, -1);
+    EXPECT_TRUE(place->objectUsed);
+    EXPECT_FALSE(place->inventoryObjectNeededList[2]->objectUsed);
+}
+
+TEST(InventoryPlaces, AReusablePlaceStartsItsCountsAgainButKeepsWhatItPlaced)
+{
+    TestWorld world;
+    Bag bag(world);
+    const auto place = world.build<useInventoryObject>(R"(
+        components:
+          useInventoryObject:
+            canBeReUsed: true
+            useEventOnUnlockWithDelay: true
+            inventoryObjectNeededList:
+              - {Name: Cells, amountNeeded: 2, inventoryObjectNeededList: [{enableObject: true, objectToEnable: First},
+                                                                          {enableObject: true, objectToEnable: Second}]}
+        children:
+          First: {active: false}
+          Second: {active: false})");
+    place->inventoryObjectNeededList[0]->objectNeeded = bag.mesh("Battery");
+    world.step();
+    int unlocked = 0;
+    place->eventOnUnlockWithDelay.addListener(place, [&] { ++unlocked; });
+
+    EXPECT_EQ(place->getInventoryObjectNeededAmount(bag.mesh("Battery"), "Battery"), 1);
+    place->useObject(2, "Battery", bag.mesh("Battery"));
+    world.step();
+    EXPECT_EQ(unlocked, 1);
+    EXPECT_FALSE(place->objectUsed);
+    EXPECT_EQ(place->numberOfObjectsUsed, 0);
+    EXPECT_EQ(place->inventoryObjectNeededList[0]->amountOfObjectsUsed, 0);
+    EXPECT_FALSE(place->inventoryObjectNeededList[0]->objectUsed);
+    for (const auto& element : place->inventoryObjectNeededList[0]->inventoryObjectNeededList) {
+        EXPECT_TRUE(element->objectActivated);
+        EXPECT_TRUE(element->objectToEnable->activeSelf());
+    }
+
+    place->useObject(2, "Battery", bag.mesh("Battery"));
+    world.step();
+    EXPECT_EQ(unlocked, 2);
+}
+
 TEST(InventoryPlaces, TakingFromTheInventoryPaysFromEveryStackOrFiresNotAvailable)
 {
     TestWorld world;
