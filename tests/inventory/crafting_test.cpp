@@ -7,6 +7,7 @@
 #include "inventory/crafting/craftingWorkbenchSystem.h"
 #include "inventory/crafting/craftingZoneSystem.h"
 #include "inventory/crafting/menu/craftingUISystem.h"
+#include "inventory/crafting/placement/craftedObjectPlacedHelper.h"
 #include "inventory/crafting/placement/craftingPlacementSystem.h"
 #include "inventory/crafting/placement/craftingSocket.h"
 #include "inventory/items/inventoryObject.h"
@@ -561,6 +562,72 @@ TEST_F(CraftingRules, QuarterTurnsWrapAtAFullTurn)
     EXPECT_EQ(placement->currentObjectRighRotation, 0);
     placement->inputRotateObjectToRightOrLeft(false);
     EXPECT_EQ(placement->currentObjectRighRotation, 270);
+}
+
+// A confirm places the object where the preview last stood, hidden or not. Taking it back needs a marker that was
+// placed and may go back; the next confirm only shows the object taken back, and the one after places it by its own
+// name.
+TEST_F(CraftingRules, ATakenBackObjectIsShownByTheNextConfirmAndPlacedByTheOneAfter)
+{
+    give("Lantern", 1);
+    crafting->setPlacementActiveStateExternally(true);
+    const auto placement = crafting->mainCraftingPlacementSystem;
+    ASSERT_TRUE(placement->currentObjectAssigned);
+    const Ref<Transform> view = placement->mainCameraTransform;
+    const Ref<Transform> body = crafting->playerGameObject->transform();
+    const Vec3 ground = body->position() + body->forward() * 3;
+    const auto aimAt = [&](Vec3 point) {
+        view->setRotation(Quat::lookRotation(point - view->position()));
+        placement->updateSystem();
+    };
+
+    aimAt(ground);
+    ASSERT_TRUE(placement->currentObjectToPlaceMesh->activeSelf());
+    const Vec3 spot = placement->currentObjectToPlaceMesh->transform()->position();
+    aimAt(view->position() + Vec3::up);
+    ASSERT_FALSE(placement->currentObjectToPlaceMesh->activeSelf());
+    placement->inputConfirmToPlaceObject();
+    const Ref<craftedObjectPlacedHelper> placed = findInScene<craftedObjectPlacedHelper>();
+    ASSERT_TRUE(placed);
+    EXPECT_LT((placed->transform()->position() - spot).length(), 1e-4f);
+    EXPECT_TRUE(placed->objectPlaced);
+    EXPECT_EQ(held("Lantern"), 0);
+    EXPECT_FALSE(placement->currentObjectAssigned) << "no lantern is left to place";
+
+    const Vec3 lantern = placed->transform()->position() + Vec3(0, 0.15f, 0);
+    for (const bool mayGoBack : {false, true})
+        for (const bool wasPlaced : {false, true}) {
+            if (mayGoBack && wasPlaced) continue;
+            placed->setObjectCanBeTakenBackToInventoryEnabledState(mayGoBack);
+            placed->setObjectPlacedState(wasPlaced);
+            aimAt(lantern);
+            placement->inputConfirmToTakeObjectBackToInventory();
+            EXPECT_FALSE(placement->objectTakenBack);
+            EXPECT_EQ(held("Lantern"), 0);
+        }
+    placed->setObjectCanBeTakenBackToInventoryEnabledState(true);
+    placed->setObjectPlacedState(true);
+    placement->inputConfirmToTakeObjectBackToInventory();
+    EXPECT_TRUE(placement->objectTakenBack);
+    EXPECT_EQ(placement->lastObjectTakenBackName, "Lantern");
+    EXPECT_EQ(held("Lantern"), 1);
+    world.step();
+    EXPECT_FALSE(placed);
+
+    placement->inputConfirmToPlaceObject();
+    EXPECT_TRUE(placement->currentObjectAssigned);
+    EXPECT_TRUE(placement->placingObjectPreviouslyTaken);
+    EXPECT_FALSE(placement->objectTakenBack);
+    EXPECT_FALSE(findInScene<craftedObjectPlacedHelper>()) << "the first confirm only shows it";
+    EXPECT_EQ(held("Lantern"), 1);
+
+    aimAt(ground);
+    placement->inputConfirmToPlaceObject();
+    const Ref<craftedObjectPlacedHelper> again = findInScene<craftedObjectPlacedHelper>();
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->objectName, "Lantern");
+    EXPECT_EQ(held("Lantern"), 0);
+    EXPECT_TRUE(placement->placingObjectPreviouslyTaken) << "until placement is switched";
 }
 
 namespace {
