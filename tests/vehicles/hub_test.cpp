@@ -273,6 +273,96 @@ TEST(VehicleHub, DamageOverTimeHitsAtItsRateForItsDurationOrUntilTheWreck)
         }
     }
 }
+
+// Steps of 10 two seconds apart from the last damage; a steady 5 a second once the delay is over, which its own gains
+// do not hold back; nothing while nobody drives.
+TEST(VehicleHub, RegeneratesOnlyWhileDrivenByStepsOneDelayApartOrSteadilyAfterTheDelay)
+{
+    struct Case {
+        bool driven;
+        bool constant;
+        float delay;
+        float healthAfter3s;
+        float healthAfter7s;
+    };
+    for (const Case& each :
+         {Case{true, false, 2, 60, 80}, Case{true, true, 1, 60, 80}, Case{false, false, 2, 50, 50}}) {
+        SCOPED_TRACE(testing::Message() << "driven " << each.driven << ", constant " << each.constant);
+        TestWorld world;
+        BoxCar car(world);
+        auto& hub = *car.hub;
+        hub.regenerateHealth = true;
+        hub.constantHealthRegenerate = each.constant;
+        hub.regenerateHealthTime = each.delay;
+        hub.regenerateHealthAmount = 10;
+        hub.regenerateHealthSpeed = 5;
+        hub.isBeingDriven = each.driven;
+        hub.lastDamageTime = Time::now();
+        world.run(1.9s);
+        EXPECT_NEAR(hub.healthAmount, each.driven && each.constant ? 54.5f : 50, 0.2f);
+        world.run(1.1s);
+        EXPECT_NEAR(hub.healthAmount, each.healthAfter3s, 0.2f);
+        world.run(4s);
+        EXPECT_NEAR(hub.healthAmount, each.healthAfter7s, 0.2f);
+    }
+}
+
+// A second press within the delay calls the countdown off; one started from outside is not started again while it runs.
+TEST(VehicleHub, ASecondSelfDestructCancelsTheCountdownAndAnOutsideOneRunsOnce)
+{
+    TestWorld world;
+    BoxCar car(world);
+    auto& hub = *car.hub;
+    hub.selfDestructDelay = 2;
+    hub.activateSelfDestruction();
+    world.run(1s);
+    hub.activateSelfDestruction();
+    world.run(2s);
+    EXPECT_FALSE(hub.destroyed);
+    EXPECT_FALSE(hub.selfDestructionActivated);
+
+    hub.activateSelfDestructionOnVehicleExternally(2);
+    EXPECT_FALSE(hub.canUseSelfDestruct);
+    world.run(1s);
+    hub.activateSelfDestructionOnVehicleExternally(2);  // Neither cancels nor restarts it.
+    world.run(1.1s);
+    EXPECT_TRUE(hub.destroyed);
+    EXPECT_TRUE(hub.selfDestructionActivated);
+}
+
+struct Contact : Component {
+    static void collide(Component& body, const Collision& collision)
+    {
+        (body.*(&Contact::onCollisionEnter))(collision);
+    }
+};
+
+// A collision at a relative speed of 25 hurts what the vehicle hits by 25 times its multiplier, but only while the
+// vehicle itself moves faster than 20.
+TEST(VehicleHub, ACollisionHurtsWhatItHitsOnlyWhenTheVehicleItselfIsFastEnough)
+{
+    for (const auto& [vehicleSpeed, healthAfter] : {std::pair{21.0f, 75.0f}, {19.0f, 100.0f}}) {
+        SCOPED_TRACE(vehicleSpeed);
+        TestWorld world;
+        BoxCar car(world);
+        const auto other = world.build<vehicleHUDManager>(R"(
+            position: [0, 0, 10]
+            components:
+              BoxCollider: {size: [2, 1, 4]}
+              vehicleHUDManager: {vehicleName: Other, healthAmount: 100, useDamageParticles: false}
+        )");
+        world.run(0.05s);
+        car.hub->mainRigidbody->setVelocity({0, 0, vehicleSpeed});
+        Collision collision;
+        collision.collider = other->getComponent<Collider>();
+        collision.relativeVelocity = {0, 0, -25};
+        collision.contacts.add(ContactPoint{.point = {0, 0, 2}, .normal = {0, 0, -1}});
+        Contact::collide(*car.hub, collision);
+        EXPECT_FLOAT_EQ(other->healthAmount, healthAfter);
+        EXPECT_FLOAT_EQ(car.hub->healthAmount, 50) << "it does not hurt itself unless set to";
+    }
+}
+
 TEST(VehicleHub, WritesTheSpeedAndAmmunitionTexts)
 {
     TestWorld world;
