@@ -330,6 +330,40 @@ TEST(VehicleHub, ASecondSelfDestructCancelsTheCountdownAndAnOutsideOneRunsOnce)
     EXPECT_TRUE(hub.selfDestructionActivated);
 }
 
+// With a chosen list of parts to blow apart, only those fly; every visible part still goes to "Ignore Raycast" and gets
+// a collider.
+TEST(VehicleHub, AWreckWithChosenPartsBlowsOnlyThoseApart)
+{
+    TestWorld world;
+    const auto hub = world.build<vehicleHUDManager>(R"(
+        components:
+          Rigidbody: {mass: 800, useGravity: false}
+          vehicleHUDManager: {healthAmount: 50, mainRigidbody: ., useDamageParticles: false,
+                              useCustomVehiclePartsToDestroy: true, removePiecesWhenDestroyed: false}
+        children:
+          Door: {position: [1, 0, 0], components: {MeshRenderer: {mesh: cube}}}
+          Roof: {position: [0, 1, 0], components: {MeshRenderer: {mesh: cube}}}
+    )");
+    const auto door = hub->transform()->child(0)->object();
+    const auto roof = hub->transform()->child(1)->object();
+    hub->setVehicleParts();
+    auto chosen = makeShared<vehicleHUDManager::vehiclePartInfo>();
+    chosen->vehiclePartGameObject = roof;
+    hub->customVehiclePartsListToDestroy.add(chosen);
+    world.run(0.05s);
+
+    hub->destroyVehicle();
+    world.run(0.1s);
+    for (const auto part : {door, roof}) {
+        SCOPED_TRACE(part->name());
+        EXPECT_EQ(part->layer(), Layers::ignoreRaycast);
+        EXPECT_TRUE(part->getComponent<Collider>());
+        const auto body = part->getComponent<Rigidbody>();
+        EXPECT_EQ(body && body->velocity().length() > 1, part == roof);
+    }
+    EXPECT_EQ(hub->colliderWithMeshesParts.size(), 2);
+}
+
 struct Contact : Component {
     static void collide(Component& body, const Collision& collision)
     {
