@@ -630,6 +630,42 @@ TEST_F(CraftingRules, ATakenBackObjectIsShownByTheNextConfirmAndPlacedByTheOneAf
     EXPECT_TRUE(placement->placingObjectPreviouslyTaken) << "until placement is switched";
 }
 
+// Only the marker on the collider that the ray hits, or on the character or vehicle its health belongs to, takes an
+// object back: a collider on a child of a placed object is not the object.
+TEST_F(CraftingRules, TakingBackReadsTheMarkerOfTheColliderHitNotOfItsParents)
+{
+    give("Lantern", 1);
+    crafting->setPlacementActiveStateExternally(true);
+    const auto placement = crafting->mainCraftingPlacementSystem;
+    const Ref<Transform> view = placement->mainCameraTransform;
+    const Ref<Transform> body = crafting->playerGameObject->transform();
+    const auto aimAt = [&](Vec3 point) {
+        view->setRotation(Quat::lookRotation(point - view->position()));
+        placement->updateSystem();
+    };
+    aimAt(body->position() + body->forward() * 3);
+    placement->inputConfirmToPlaceObject();
+    const Ref<craftedObjectPlacedHelper> placed = findInScene<craftedObjectPlacedHelper>();
+    ASSERT_TRUE(placed);
+
+    // A case round the lantern, on its own child, meets the ray first.
+    const auto shell = world.build(R"(
+components:
+  BoxCollider: {center: [0, 0.16, 0], size: [0.6, 0.6, 0.6]})");
+    shell->transform()->setParent(placed->transform(), Keep::localPose);
+    world.step();
+    aimAt(placed->transform()->position() + Vec3(0, 0.15f, 0));
+    placement->inputConfirmToTakeObjectBackToInventory();
+    EXPECT_FALSE(placement->objectTakenBack);
+    EXPECT_EQ(held("Lantern"), 0);
+
+    shell->setActive(false);
+    world.step();
+    placement->inputConfirmToTakeObjectBackToInventory();
+    EXPECT_TRUE(placement->objectTakenBack);
+    EXPECT_EQ(held("Lantern"), 1);
+}
+
 namespace {
 
 constexpr std::string_view stationsYaml = R"(

@@ -302,8 +302,6 @@ void craftingPlacementSystem::inputConfirmToTakeObjectBackToInventory()
         if (const auto health = found.collider->getComponent<healthManagement>())
             if (const auto owner = health->getCharacterOrVehicleWithHealthManagement())
                 marker = owner->getComponent<craftedObjectPlacedHelper>();
-    if (!marker && found.collider->transform()->parent())
-        marker = found.collider->getComponentInParent<craftedObjectPlacedHelper>();
     if (!marker || !marker->objectCanBeTakenBackToInventoryEnabled || !marker->objectPlaced) return;
 
     mainCraftingSystem->giveInventoryObjectToCharacter(marker->objectName, 1);
@@ -353,7 +351,7 @@ void craftingPlacementSystem::inputCheckConnectStationInput()
     if (!inputAvailable()) return;
     RaycastHit found;
     if (!placementRaycast(layerToPlaceObjects, found)) return;
-    const auto marker = found.collider->getComponentInParent<craftedObjectPlacedHelper>();
+    const auto marker = found.collider->getComponent<craftedObjectPlacedHelper>();
     // A press on what was not placed as an object leaves a pending link as it is.
     if (!marker || !marker->mainGameObject) return;
     const auto station = stationOf(marker);
@@ -406,7 +404,7 @@ void craftingPlacementSystem::inputCheckRemoveStationInput()
 void craftingPlacementSystem::checkToRemoveStation(Ref<SceneObject> objectToCheck)
 {
     if (!objectToCheck) return;
-    const auto marker = objectToCheck->transform()->getComponentInParent<craftedObjectPlacedHelper>();
+    const auto marker = objectToCheck->getComponent<craftedObjectPlacedHelper>();
     const Ref<craftingStationSystem> removed = stationOf(marker);
     if (!removed) return;
 
