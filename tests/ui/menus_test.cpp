@@ -4,6 +4,7 @@
 #include "ui/hud/resetScrollRectOnEnable.h"
 #include "ui/hud/setCanvasParentSystem.h"
 #include "ui/menus/TVNLoadingScreenSystem.h"
+#include "ui/menus/graphicQualitySettingsSystem.h"
 #include "ui/menus/homeMenu.h"
 #include "ui/menus/ingameMenuPanel.h"
 #include "ui/menus/menuPause.h"
@@ -94,6 +95,54 @@ TEST(PlayerOptions, ASavedChoiceThatNoLongerExistsFallsBackToTheDefault)
     EXPECT_EQ(options->optionInfoList[0]->currentDropDownValue, 1);
     EXPECT_EQ(findObject("Gain")->getComponent<Text>()->text(), "0.8");
     EXPECT_EQ(options->currentOptionInfo, options->optionInfoList[1]);
+}
+
+// A choice already current changes nothing and fires nothing; the windowed switch keeps the current entry's size; an
+// anti-aliasing text that is no number is ignored; switched off, the component applies nothing.
+TEST(GraphicQualitySettings, AppliesOnlyChangesAndKeepsTheCurrentSizeWhenWindowed)
+{
+    TestWorld world;
+    QualitySettings::setLevel(0);
+    Screen::setResolution(1280, 720, false);
+    const auto graphics = world.build<graphicQualitySettingsSystem>(R"(
+        components:
+          graphicQualitySettingsSystem:
+            qualitySettingInfoList:
+              - {Name: Low, qualityValue: 0, useEventsOnStateChange: true}
+              - {Name: High, qualityValue: 2, useEventsOnStateChange: true}
+            resolutionSettingInfoList:
+              - {Name: 1280 x 720, resolutionValues: [1280, 720]})");
+    world.step(2);
+    int highChanges = 0;
+    graphics->qualitySettingInfoList[1]->eventOnStateChange.addListener(graphics, [&] { ++highChanges; });
+
+    graphics->setGraphicQualityValue("High");
+    EXPECT_EQ(QualitySettings::level(), 2);
+    EXPECT_EQ(graphics->currentSettingIndex, 1);
+    EXPECT_FALSE(graphics->qualitySettingInfoList[0]->isCurrentSetting);
+    graphics->setGraphicQualityValue("High");
+    graphics->setGraphicQualityValue("Ultra");
+    EXPECT_EQ(highChanges, 1);
+    EXPECT_EQ(graphics->currentSettingIndex, 1);
+
+    graphics->setGameWindowedState(true);
+    EXPECT_TRUE(Screen::fullScreen());
+    graphics->setGameWindowedState(false);
+    EXPECT_FALSE(Screen::fullScreen());
+    EXPECT_EQ(Screen::size(), Vec2(1280, 720));
+
+    const int samples = QualitySettings::antiAliasing() == 4 ? 2 : 4;
+    graphics->setAntiAliasingState("four");
+    EXPECT_NE(QualitySettings::antiAliasing(), samples);
+    graphics->setAntiAliasingState(toText(samples));
+    EXPECT_EQ(QualitySettings::antiAliasing(), samples);
+
+    graphics->graphicSettingsEnabled = false;
+    graphics->setGraphicQualityValue("Low");
+    graphics->setGameWindowedState(true);
+    EXPECT_EQ(QualitySettings::level(), 2);
+    EXPECT_FALSE(Screen::fullScreen());
+    QualitySettings::setLevel(QualitySettings::levelCount - 1);
 }
 
 TEST(HomeMenu, ListsItsScenesLoadsTheChosenOneAndGoesBackOnEscape)
