@@ -258,6 +258,42 @@ TEST_F(CityMap, FloorsAreFoundByHeightAndBrowsingStopsAtTheEnds)
 namespace Torvane {
 namespace {
 
+// An icon beyond the window is held on its border, inset by `borderOffScreen`, at the off-screen size plus its extra;
+// on a circular minimap it sits on the rim; zoomed out past the threshold it hides.
+TEST_F(CityMap, AFarIconIsHeldOnTheBorderOrTheRimAtTheOffScreenSize)
+{
+    map->showOffScreenIcons = true;
+    map->usingCircleMap = false;
+    map->borderOffScreen = 5;
+    map->iconSize = 20;
+    map->offScreenIconSize = 10;
+    map->changeIconSizeSpeed = 100000;
+    map->zoomToActivateIcons = 100000;
+    map->showIconsByFloor = false;
+    const Ref<SceneObject> far = world.build("position: [5000, 0, 5000]");
+    creator->addMapObject(far, {.typeName = "Objective", .buildingIndex = 0, .extraIconSizeOnMap = 3});
+    world.step(3);
+    const auto record = recordOf(far);
+    ASSERT_TRUE(record && record->mapIcon);
+    const Vec2 half = map->mapWindowBorder->size() / 2 - Vec2(5, 5);
+    const Vec2 p = record->mapIcon->anchoredPosition();
+    EXPECT_FLOAT_EQ(std::abs(p.x), half.x);
+    EXPECT_FLOAT_EQ(std::abs(p.y), half.y);
+    EXPECT_TRUE(record->mapIcon->object()->activeSelf());
+    EXPECT_NEAR(record->mapIcon->sizeDelta().x, 10 * map->currentIconSizeMultiplier + 3, 1e-3f);
+
+    map->usingCircleMap = true;
+    map->circleMapRadius = 30;
+    world.step(2);
+    const Vec2 centre = map->mapRender->anchoredPosition();
+    EXPECT_NEAR(Vec2::distance(record->mapIcon->anchoredPosition(), centre), 30, 1e-3f);
+    EXPECT_NEAR(record->mapIcon->sizeDelta().x, 10 + 3, 1e-3f);
+
+    map->zoomToActivateIcons = 0;
+    world.step(2);
+    EXPECT_FALSE(record->mapIcon->object()->activeSelf());
+}
+
 TEST_F(CityMap, The3dViewBlendsToItsPerspectiveAndBackToTheFlatMap)
 {
     map->map3dEnabled = true;

@@ -145,6 +145,52 @@ TEST(GraphicQualitySettings, AppliesOnlyChangesAndKeepsTheCurrentSizeWhenWindowe
     QualitySettings::setLevel(QualitySettings::levelCount - 1);
 }
 
+// Without a load only the options marked to send at start send; a switch snaps at 0.5, and nothing is taken before the
+// start-up pass.
+TEST(PlayerOptions, ASwitchSnapsAtAHalfAndANewGameSendsOnlyWhatIsMarkedToSend)
+{
+    TestWorld world;
+    const auto options = world.build<playerOptionsEditorSystem>(R"(
+        extends: ui/canvas
+        components:
+          playerOptionsEditorSystem:
+            initializeOptionsOnlyWhenLoadingGame: true
+            optionInfoList:
+              - {Name: Music, scrollBar: Bar, currentScrollBarValue: true, optionEvent: [ProbeA:SceneObject.setActive]}
+              - Name: Quiet
+                scrollBar: Bar2
+                useOppositeBoolValue: true
+                currentScrollBarValue: true
+                initializeAlwaysValueOnStart: true
+                optionEvent: [ProbeB:SceneObject.setActive]
+        children:
+          Bar: {extends: ui/scrollbar}
+          Bar2: {extends: ui/scrollbar}
+          ProbeA: {extends: ui/label}
+          ProbeB: {extends: ui/label})");
+    const Ref<SceneObject> a = findObject("ProbeA");
+    const Ref<SceneObject> b = findObject("ProbeB");
+    const Ref<Scrollbar> bar = findObject("Bar")->getComponent<Scrollbar>();
+    bar->setValue(0.2f);
+    options->setOptionByScrollBar(bar);
+    EXPECT_TRUE(options->optionInfoList[0]->currentScrollBarValue);
+    world.step(3);
+    EXPECT_TRUE(options->valuesInitialized);
+    EXPECT_TRUE(a->activeSelf()) << "not sent";
+    EXPECT_FALSE(b->activeSelf()) << "sent negated";
+    EXPECT_FLOAT_EQ(bar->value(), 1);
+
+    bar->setValue(0.49f);
+    options->setOptionByScrollBar(bar);
+    EXPECT_FLOAT_EQ(bar->value(), 0);
+    EXPECT_FALSE(options->optionInfoList[0]->currentScrollBarValue);
+    EXPECT_FALSE(a->activeSelf());
+    bar->setValue(0.5f);
+    options->setOptionByScrollBar(bar);
+    EXPECT_FLOAT_EQ(bar->value(), 1);
+    EXPECT_TRUE(a->activeSelf());
+}
+
 TEST(HomeMenu, ListsItsScenesLoadsTheChosenOneAndGoesBackOnEscape)
 {
     TestWorld world;

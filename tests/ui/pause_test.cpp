@@ -630,6 +630,72 @@ TEST(BlurPanel, FadesOnlyWhatIsLeftToFade)
     }
 }
 
+// Every in-game entry of the name opens and closes, the first sets its own time scale, and the player-menu index goes
+// to the first player menu of the name.
+TEST(PauseIngameMenus, EveryEntryOfTheNameChangesAndTheIndexFollowsTheFirstPlayerMenu)
+{
+    TestWorld world;
+    const auto hub = world.add<menuPause>("Pause");
+    hub->ingameMenuInfoList.add(share(
+        menuPause::ingameMenuInfo{.Name = "Inventory Manager", .setCustomTimeScale = true, .customTimeScale = 0.1f}));
+    hub->ingameMenuInfoList.add(share(menuPause::ingameMenuInfo{.Name = "Inventory Manager"}));
+    hub->playerMenuInfoList.add(share(menuPause::playerMenuInfo{.Name = "Map"}));
+    hub->playerMenuInfoList.add(share(menuPause::playerMenuInfo{.Name = "Inventory Manager"}));
+    hub->playerMenuInfoList.add(share(menuPause::playerMenuInfo{.Name = "Inventory Manager"}));
+    world.step();
+    hub->setIngameMenuOpenedState("Inventory Manager", true, true);
+    EXPECT_FLOAT_EQ(Time::scale(), 0.1f);
+    EXPECT_TRUE(hub->ingameMenuInfoList[0]->menuOpened);
+    EXPECT_TRUE(hub->ingameMenuInfoList[1]->menuOpened);
+    EXPECT_EQ(hub->currentPlayerMenuInfoIndex, 1);
+    hub->setIngameMenuOpenedState("Inventory Manager", false, true);
+    EXPECT_FLOAT_EQ(Time::scale(), 1);
+    hub->setIngameMenuOpenedState("Nothing", true, true);
+    EXPECT_EQ(hub->currentPlayerMenuInfoIndex, 1);
+}
+
+// Touch zones are hidden only while not told to stay, and always shown; the world's own HUD goes and comes back; a
+// canvas is listed once.
+TEST(PauseHud, TouchZonesDynamicElementsAndCanvases)
+{
+    TestWorld world;
+    const auto hub = world.build<menuPause>(R"(
+        extends: ui/canvas
+        components:
+          menuPause: {touchZoneList: [Z1, Z2], dynamicUIElementsParent: Dyn}
+        children:
+          Z1: {}
+          Z2: {}
+          Dyn: {}
+          C1: {components: {Canvas: {}}}
+    )");
+    world.step();
+    const Ref<SceneObject> z1 = findObject("Z1"), z2 = findObject("Z2"), dyn = findObject("Dyn");
+    hub->ignoreDisableTouchZoneList = true;
+    hub->checkEnableOrDisableTouchZoneList(false);
+    EXPECT_TRUE(z1->activeSelf());
+    hub->ignoreDisableTouchZoneList = false;
+    hub->checkEnableOrDisableTouchZoneList(false);
+    EXPECT_FALSE(z1->activeSelf());
+    hub->ignoreDisableTouchZoneList = true;
+    hub->checkEnableOrDisableTouchZoneList(true);
+    EXPECT_TRUE(z2->activeSelf());
+
+    hub->enableOrDisableDynamicElementsOnScreen(false);
+    EXPECT_FALSE(dyn->activeSelf());
+    hub->enableOrDisableDynamicElementsOnScreen(true);
+    EXPECT_TRUE(dyn->activeSelf());
+
+    const Ref<Canvas> canvas = findObject("C1")->getComponent<Canvas>();
+    const int before = hub->canvasInfoList.size();
+    hub->addNewCanvasToList(canvas);
+    hub->addNewCanvasToList(canvas);
+    EXPECT_EQ(hub->canvasInfoList.size(), before + 1);
+    EXPECT_EQ(hub->canvasInfoList[hub->canvasInfoList.size() - 1]->Name, "C1");
+    EXPECT_TRUE(hub->isCanvasAlreadyOnInfoList(canvas));
+    EXPECT_FALSE(hub->isCanvasAlreadyOnInfoList(nullptr));
+}
+
 TEST(PauseTimeScale, SetsThePhysicsStepByTheScaleAndLeavesItAloneAtZero)
 {
     TestWorld world;
