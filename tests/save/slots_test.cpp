@@ -132,6 +132,25 @@ TEST_F(SaveSlots, SavingWritesTheIndexThePictureAndTheComponentsFiles)
 }
 
 // A slot's picture sits as far in from the slot's left edge as from its top and bottom, and its texts follow it close.
+// A slot may take a save unless it is a checkpoint's; the auto-load slot's button never shows, but chosen it allows
+// one as a save slot does.
+TEST_F(SaveSlots, EverySlotButACheckpointsAllowsASave)
+{
+    openSlots();
+    const auto saves = findInScene<playerController>()->getComponent<playerComponentsManager>()->mainSaveGameSystem;
+    ASSERT_TRUE(saves);
+    int checkpoints = 0;
+    int autoLoads = 0;
+    for (const Shared<saveGameSystem::buttonInfo>& slot : List(saves->saveGameListElements)) {
+        saves->getSaveButtonSelected(slot->button);
+        EXPECT_EQ(saves->canSave, !slot->isCheckpointSave) << slot->slotGameObject->name();
+        checkpoints += slot->isCheckpointSave;
+        autoLoads += slot->usedForAutoLoadSave;
+    }
+    EXPECT_GT(checkpoints, 0);
+    EXPECT_EQ(autoLoads, 1);
+}
+
 TEST_F(SaveSlots, ASlotsPictureSitsInItsCornerWithItsTextsBesideIt)
 {
     saveInSlot("Save Game Slot 1");

@@ -185,7 +185,7 @@ void saveGameSystem::getSaveButtonSelected(Ref<Button> button)
 
     const buttonInfo& slot = *saveGameListElements[currentButtonIndex];
     const bool load = slot.infoAdded;
-    const bool save = !slot.isCheckpointSave && !slot.usedForAutoLoadSave;
+    const bool save = !slot.isCheckpointSave;
     const bool deleting = slot.infoAdded && (!slot.isCheckpointSave || checkpointSlotCanBeDeletedEnabled);
     changeButtonsColor(true, save, load, deleting);
 }
