@@ -3,6 +3,7 @@
 #include "ui/map/addMapObjectInformation.h"
 #include "ui/map/mapCreator.h"
 #include "ui/map/mapObjectInformation.h"
+#include "ui/map/system/mapSystem.h"
 
 namespace Torvane {
 namespace {
@@ -66,5 +67,34 @@ TEST_F(MapObjects, MarkingWhileTheGameRunsNeedsAMapForTheIconAndNotForTheScreen)
     EXPECT_FALSE(marked(onScreen));
 }
 
+// When the map takes an object off, an object whose component is to go when its goal is reached loses that component
+// and keeps its screen marker; any other loses the marker.
+TEST(MapObjectsOnTheMap, TheMapTakingAnObjectOffDestroysItsComponentAndLeavesItsScreenMarkerOrTakesTheMarker)
+{
+    TestWorld world;
+    world.loadScene("Training Ground");
+    world.run(0.2s);
+    const Ref<screenObjectivesSystem> markers = screenObjectivesSystem::Instance();
+    const Ref<mapSystem> map = findInScene<mapSystem>();
+    ASSERT_TRUE(markers && map);
+    const auto marked = [&](Ref<SceneObject> object) {
+        return markers->objectiveList.any([&](const auto& marker) { return marker->mapObject == object; });
+    };
+
+    for (const bool removeComponent : {true, false}) {
+        const Ref<SceneObject> goal = world.build(fmt::format(R"(
+            components: {{mapObjectInformation: {{typeName: Objective, disableWhenPlayerHasReached: true, removeComponentWhenObjectiveReached: {},
+                                                  useCloseDistance: false}}}})",
+                                                              removeComponent));
+        world.step(2);
+        ASSERT_TRUE(marked(goal)) << removeComponent;
+        ASSERT_TRUE(map->mapObjects.any([&](const auto& record) { return record->mapObject == goal; }));
+
+        map->removeMapObject(goal, false);
+        world.step(2);
+        EXPECT_EQ(!goal->getComponent<mapObjectInformation>(), removeComponent);
+        EXPECT_EQ(marked(goal), removeComponent);
+    }
+}
 }
 }

@@ -220,6 +220,9 @@ void mapSystem::removeMapObject(Ref<SceneObject> obj, bool isPathElement)
         if (const auto information = obj->getComponent<mapObjectInformation>()) {
             if (information->removeComponentWhenObjectiveReached) {
                 checkCurrentMapIconPressedParent();
+                // The map takes the icons and leaves the screen marker: the component goes as one already removed,
+                // so that its own removal on destruction does not take the marker after all.
+                information->mapObjectRemoved = true;
                 destroy(information);
             } else if (!isPathElement) {
                 removeScreenMarker = true;
