@@ -746,6 +746,42 @@ namespace Torvane {
 namespace {
 
 // In 3D the rig hangs above the pivot that is moved, so the re-centring runs its whole second and ends on the player.
+// The open map's cursor selects the icon nearest to it, within `maxDistanceToMapIcon`, as a touch would: its name in
+// the panel and the highlight on it. Taken away from every icon, it empties the panel once and leaves it alone after.
+// A map starts with neither a nearest icon nor a distance of its own.
+TEST_F(CityMap, TheCursorSelectsTheNearestIconAndLetsItGoOnceWhenItMovesAway)
+{
+    const Ref<mapSystem> fresh = world.build<mapSystem>("components: {mapSystem: {}}");
+    EXPECT_EQ(fresh->currentMapObjectIndexOnMapCursor, 0);
+    EXPECT_EQ(fresh->currentDistanceToMapCursor, 0);
+
+    ASSERT_TRUE(map->useMapCursor && map->showInfoIconInsideCursor);
+    map->openOrCloseMap(true);
+    world.run(0.5s);
+    Shared<mapSystem::mapObjectInfo> station;
+    for (const auto& record : map->mapObjects)
+        if (record->mapIcon && record->mapIcon->object()->activeInHierarchy() &&
+            record->mapObject->getComponent<mapObjectInformation>())
+            station = record;
+    ASSERT_TRUE(station);
+    const Ref<RectTransform> cursor = map->mainMapUISystem->mapCursorRectTransform;
+    const Ref<Text> name = map->mainMapUISystem->mapObjectNameField;
+
+    cursor->setPosition(station->mapIcon->position());
+    world.step(2);
+    EXPECT_EQ(map->currentIconOnMapCursor, station->mapIcon);
+    EXPECT_EQ(name->text(), station->mapObject->getComponent<mapObjectInformation>()->getMapObjectName());
+
+    cursor->setPosition(station->mapIcon->position() + Vec3(5000, 5000, 0));
+    world.step(2);
+    EXPECT_FALSE(map->currentIconOnMapCursor);
+    EXPECT_FALSE(map->previousIconOnMapCursor);
+    EXPECT_EQ(name->text(), "");
+    name->setText("Shown by a touch");
+    world.step(2);
+    EXPECT_EQ(name->text(), "Shown by a touch");
+}
+
 TEST_F(CityMap, RecentringThe3dViewBringsThePivotRightOntoThePlayer)
 {
     map->map3dEnabled = true;

@@ -291,8 +291,8 @@ public:
     int maxDistanceToMapIcon = 0;
     Ref<RectTransform> currentIconOnMapCursor;
     Ref<RectTransform> previousIconOnMapCursor;
-    int currentMapObjectIndexOnMapCursor = -1;
-    float currentDistanceToMapCursor = 10000;
+    int currentMapObjectIndexOnMapCursor = 0;
+    float currentDistanceToMapCursor = 0;
     bool useCurrentMapIconPressed = false;
     Shared<mapObjectInfo> currentMark;
     Color originalRemoveMarkColor;
