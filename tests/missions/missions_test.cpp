@@ -1,11 +1,14 @@
 // Missions, their log and their manager, on the Training Ground's player with missions made for each case.
 #include "missions/hud/countdownText.h"
 #include "missions/log/objectiveLogSystem.h"
+#include "missions/log/objectiveMenuIconElement.h"
 #include "missions/mission/objectiveEventSystem.h"
 #include "missions/stations/objectiveManager.h"
 #include "missions/stations/objectiveStationSystem.h"
+#include "missions/stations/objectiveStationUISystem.h"
 #include "missions/stations/setMissionSubObjectiveStateRemotelySystem.h"
 #include "save/components/saveMissionsInfo.h"
+#include "save/experience/playerExperienceSystem.h"
 #include "support/EventCount.h"
 #include "support/PlaySession.h"
 #include "support/testing.h"
@@ -349,6 +352,142 @@ TEST_F(Missions, ARelayReportsAStepOrACountByIdentityOnlyWhileItIsOn)
     relay->addSubObjectiveCompleteRemotely();
     EXPECT_EQ(count->currentSubObjectiveIndex, 1);
     EXPECT_EQ(steps->currentSubObjectiveIndex, 2) << "the other mission keeps its count";
+}
+
+}
+
+namespace Torvane {
+
+namespace {
+
+/// A station of three missions, Alpha, Beta and Gamma, and a station panel with a board, a character panel and the
+/// two pop-ups, for a player at level 1 whose log checks the missions' levels.
+class StationPanel : public testing::Test {
+protected:
+    StationPanel()
+    {
+        panel->objectiveSlotTemplate = world.build(R"(
+            name: Slot
+            active: false
+            components:
+              objectiveMenuIconElement: {objectiveNameText: Name:Text, objectiveLocationText: Place:Text,
+                objectiveMinLevelText: Level:Text, currentObjectiveIcon: Current, objectiveCompletePanel: Complete,
+                selectedObjectiveIcon: Selected, objectiveCompleteText: Done, objectiveAcceptedText: Accepted,
+                getRewardsText: Reward}
+            children:
+              Name: {components: {Text: {}}}
+              Place: {components: {Text: {}}}
+              Level: {active: false, components: {Text: {}}}
+              Current: {active: false}
+              Complete: {active: false}
+              Selected: {active: false}
+              Done: {active: false}
+              Accepted: {active: false}
+              Reward: {active: false}
+        )");
+        world.step();
+    }
+
+    Ref<objectiveEventSystem> mission(std::string_view name) const
+    {
+        return station->transform()->find(name)->getComponent<objectiveEventSystem>();
+    }
+
+    void open()
+    {
+        panel->setCurrentObjectiveStationSystem(station);
+        panel->openOrCloseObjectiveStationMenu(true);
+    }
+
+    TestWorld world;
+    Ref<objectiveStationUISystem> panel = world.build<objectiveStationUISystem>(R"(
+        name: Panel
+        components:
+          objectiveLogSystem: {checkMinLevelOnMissions: true}
+          playerExperienceSystem: {}
+          objectiveStationUISystem: {mainObjectiveLogSystem: .:objectiveLogSystem,
+            mainPlayerExperienceSystem: .:playerExperienceSystem, objectiveListContent: Board/List,
+            objectiveStationMenu: Board, characterObjectivePanelObject: Character,
+            characterObjectiveNameText: Character/Name:Text, characterAcceptMissionButton: Character/Accept,
+            chracterGetMissionRewardButton: Character/Reward, missionCompletePanel: Complete,
+            missionCompleteNameText: Complete/Name:Text}
+        children:
+          Board: {active: false, children: {List: {}}}
+          Character: {active: false, children: {Name: {components: {Text: {}}}, Accept: {}, Reward: {}}}
+          Complete: {active: false, children: {Name: {components: {Text: {}}}}}
+    )");
+    Ref<objectiveStationSystem> station = world.build<objectiveStationSystem>(R"(
+        name: Station
+        components:
+          objectiveStationSystem:
+            objectiveInfoList: [{Name: A, mainObjectiveEventSystem: Alpha}, {Name: B, mainObjectiveEventSystem: Beta},
+                                {Name: C, mainObjectiveEventSystem: Gamma}]
+        children:
+          Alpha: {components: {objectiveEventSystem: {missionID: 1, generalObjectiveName: Alpha, objectiveInfoList: [{Name: A}]}}}
+          Beta: {components: {objectiveEventSystem: {missionID: 2, generalObjectiveName: Beta, objectiveInfoList: [{Name: A}]}}}
+          Gamma: {components: {objectiveEventSystem: {missionID: 3, generalObjectiveName: Gamma, useMinPlayerLevel: true,
+                                                      minPlayerLevel: 4, objectiveInfoList: [{Name: A}]}}}
+    )");
+};
+
+}
+
+// The opening selects the board's first slot without collecting the reward that waits there; pressing the slot
+// collects it once, with the mission-complete pop-up. A mission above the player's level is listed with its level
+// while the panel shows such missions, and left out when it does not.
+TEST_F(StationPanel, TheBoardsOpeningLeavesAWaitingRewardForThePressAndListsMissionsAboveTheLevel)
+{
+    mission("Alpha")->objectiveComplete = true;
+    open();
+    ASSERT_EQ(panel->objectiveSlotInfoList.size(), 3);
+    const auto first = panel->objectiveSlotInfoList[0];
+    EXPECT_EQ(panel->currentObjectiveSlot, first);
+    EXPECT_FALSE(mission("Alpha")->isRewardsObtained());
+    EXPECT_FALSE(panel->missionCompletePanel->activeSelf());
+    EXPECT_TRUE(first->objectiveMenuIconElementManager->getRewardsText->activeSelf());
+
+    panel->checkPressedMission(first->objectiveSlotObject);
+    EXPECT_TRUE(mission("Alpha")->isRewardsObtained());
+    EXPECT_TRUE(panel->missionCompletePanel->activeSelf());
+    EXPECT_EQ(panel->missionCompleteNameText->text(), "Alpha");
+    EXPECT_FALSE(first->objectiveMenuIconElementManager->getRewardsText->activeSelf());
+
+    const Ref<Text> level = panel->objectiveSlotInfoList[2]->objectiveMenuIconElementManager->objectiveMinLevelText;
+    EXPECT_TRUE(level->object()->activeSelf());
+    EXPECT_EQ(level->text(), "Level: 4");
+    EXPECT_FALSE(panel->objectiveSlotInfoList[1]
+                     ->objectiveMenuIconElementManager->objectiveMinLevelText->object()
+                     ->activeSelf());
+
+    panel->openOrCloseObjectiveStationMenu(false);
+    panel->showMissionsWithHigherLevel = false;
+    open();
+    EXPECT_EQ(panel->objectiveSlotInfoList.size(), 2);
+}
+
+// A character offers the mission at the station's index: nothing, with a warning, past the end of the list; "NO
+// MISSIONS AVAILABLE" once that mission is done and rewarded.
+TEST_F(StationPanel, ACharacterOffersTheMissionAtItsIndexOrSaysNoneRemain)
+{
+    station->useCharacterObjectivePanel = true;
+    station->currentCharacterObjectiveIndex = 3;
+    open();
+    EXPECT_TRUE(world.logged("WARNING: index of the mission station is not correct, make sure the index of the current "
+                             "mission index on the station system is managed properly"));
+    panel->openOrCloseObjectiveStationMenu(false);
+
+    station->currentCharacterObjectiveIndex = 0;
+    open();
+    EXPECT_EQ(panel->characterObjectiveNameText->text(), "Alpha");
+    EXPECT_TRUE(panel->characterAcceptMissionButton->activeSelf());
+    panel->openOrCloseObjectiveStationMenu(false);
+
+    mission("Alpha")->objectiveComplete = true;
+    mission("Alpha")->rewardsObtained = true;
+    open();
+    EXPECT_EQ(panel->characterObjectiveNameText->text(), "NO MISSIONS AVAILABLE");
+    EXPECT_FALSE(panel->characterAcceptMissionButton->activeSelf());
+    EXPECT_FALSE(panel->chracterGetMissionRewardButton->activeSelf());
 }
 
 }

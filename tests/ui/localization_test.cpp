@@ -1,4 +1,5 @@
 #include "devices/interaction/deviceStringAction.h"
+#include "platform/services/local/LocalServices.h"
 #include "support/testing.h"
 #include "ui/localization/gameLanguageSelector.h"
 #include "ui/localization/interactionObjectsLocalizationManager.h"
@@ -177,4 +178,46 @@ TEST(Localization, ATableMissingAtTheFirstLookUpKeepsTheTextsUntilAManagerIsMade
                     "localizationEnabled: false}}}}",
                     world.dataFolder()));
     EXPECT_EQ(table::GetLocalizedValue("Door"), "Door");
+}
+
+// 0.4 s after the start the selector offers the device's language: it chooses it in the dropdown when the list has it,
+// and hands its name to the scene's event either way. It offers nothing when the device speaks the current language,
+// nor once a language was chosen meanwhile.
+TEST(Localization, TheDevicesLanguageIsOfferedOnceAfterTheStartUnlessItIsCurrentOrOneWasChosen)
+{
+    const struct {
+        const char* device;
+        bool chosenMeanwhile;
+        List<std::string> offered;
+        int dropdownIndex;
+    } cases[] = {
+        {"French", false, {"French"}, 1},
+        {"German", false, {"German"}, 0},
+        {"English", false, {}, 0},
+        {"French", true, {}, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(fmt::format("{}{}", c.device, c.chosenMeanwhile ? ", chosen meanwhile" : ""));
+        TestWorld world;
+        LocalServices::current().device.languageName = c.device;
+        const auto selector = world.build<gameLanguageSelector>(R"(
+            components:
+              gameLanguageSelector: {checkSystemLanguageOnStart: true, updateUIDropDownOnLanguageOnStart: true,
+                                     languageNameList: [English, French], languageDropDown: Languages:Dropdown}
+            children:
+              Languages: {components: {Dropdown: {}}}
+        )");
+        selector->updateLanguageDropDown();
+        List<std::string> offered;
+        selector->eventOnLanguageCheckAtStart.addListener(selector, [&](std::string name) { offered.add(name); });
+        world.step();
+        if (c.chosenMeanwhile) selector->setGameLanguage("English");
+
+        world.run(0.35s);
+        EXPECT_TRUE(offered.empty()) << "not before 0.4 s";
+        world.run(0.2s);
+        EXPECT_EQ(offered, c.offered);
+        EXPECT_EQ(selector->languageDropDown->value(), c.dropdownIndex);
+        EXPECT_EQ(selector->currentLanguage, "English") << "the offer itself changes nothing";
+    }
 }
