@@ -1,5 +1,6 @@
 // A firearm's presentation on a small weapon of its own: moves, offsets, hands, sway, its animator and its layouts.
 #include "camera/rig/playerCamera.h"
+#include "character/controller/playerController.h"
 #include "support/EventCount.h"
 #include "support/testing.h"
 #include "weapons/firearms/firing/firearm/playerWeaponSystem.h"
@@ -208,6 +209,38 @@ TEST_F(Presentation, AFirstPersonRecoilReturnsToTheAimSightWalkOrCrouchPose)
     // The return ends the recoil once it arrives.
     world.run(0.3s);
     EXPECT_FALSE(weapon->weaponOnRecoil);
+}
+
+TEST_F(Presentation, AQuickDrawPutsTheWeaponAtItsWalkPoseAndTouchesThePoseTargetOnlyForACrouchUnderFullBody)
+{
+    const Ref<playerWeaponsManager> hub =
+        world.build<playerWeaponsManager>("{name: Hub, components: {Animator: {}, playerWeaponsManager: "
+                                          "{playerManager: .}, playerController: {enabled: false, "
+                                          "animator: .}}}");
+    weapon->weaponsManager = hub;
+    IKWeaponInfo& view = *weapon->thirdPersonWeaponInfo;
+    view.walkPosition = weapon->transform()->find("Walk Position");
+    view.FBACrouchPositionOffset = {0.1f, 0.2f, 0.3f};
+    view.FBAWalkPositionOffset = {0.05f, 0, 0};
+    firing->originalParent = weapon->transform();
+    const Vec3 walk{0.2f, 1.2f, 0.4f};
+    const Vec3 earlierTarget{5, 5, 5};
+
+    struct Case {
+        bool fullBody, crouching;
+        Vec3 weaponAt, target;
+    };
+    for (const Case& c : {Case{false, false, walk, earlierTarget}, Case{false, true, walk, earlierTarget},
+                          Case{true, false, walk + Vec3(0.05f, 0, 0), earlierTarget},
+                          Case{true, true, walk, earlierTarget + Vec3(0.1f, 0.2f, 0.3f)}}) {
+        weapon->fullBodyAwarenessActive = c.fullBody;
+        hub->playerManager->crouching = c.crouching;
+        weapon->weaponPositionTarget = earlierTarget;
+        weapon->quickDrawWeaponThirdPerson();
+        EXPECT_TRUE(weapon->carryingWeapon);
+        EXPECT_TRUE(isNear(weapon->weaponTransform->localPosition(), c.weaponAt)) << c.fullBody << c.crouching;
+        EXPECT_TRUE(isNear(weapon->weaponPositionTarget, c.target)) << c.fullBody << c.crouching;
+    }
 }
 
 TEST_F(Presentation, OneHandWieldLetsTheOtherHandGoAndGlidesToTheDrawingSidesWalkPose)

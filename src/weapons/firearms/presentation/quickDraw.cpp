@@ -24,10 +24,10 @@ void IKWeaponSystem::quickDrawWeaponThirdPerson()
     currentDrawPositionTransform = poseOf(view, &dualWeaponInfo::walkPosition, &IKWeaponInfo::walkPosition);
     checkIfAddFBAWalkPositionOffset();
     checkIfAddFBACrouchPositionOffset();
-    if (currentDrawPositionTransform) {
-        setPoseTarget(currentDrawPositionTransform);
-        weaponTransform->setLocalPose(weaponPositionTarget, weaponRotationTarget);
-    }
+    // The weapon takes the pose at once; the pose target stays as it was.
+    if (currentDrawPositionTransform)
+        weaponTransform->setLocalPose(currentDrawPositionTransform->localPosition(),
+                                      currentDrawPositionTransform->localRotation());
 
     if (fullBodyAwarenessActive) {
         if (aiming)
