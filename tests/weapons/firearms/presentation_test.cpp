@@ -1,6 +1,7 @@
 // A firearm's presentation on a small weapon of its own: moves, offsets, hands, sway, its animator and its layouts.
 #include "camera/rig/playerCamera.h"
 #include "character/controller/playerController.h"
+#include "core/spline/BezierSpline.h"
 #include "support/EventCount.h"
 #include "support/testing.h"
 #include "weapons/firearms/firing/firearm/playerWeaponSystem.h"
@@ -240,6 +241,59 @@ TEST_F(Presentation, AQuickDrawPutsTheWeaponAtItsWalkPoseAndTouchesThePoseTarget
         EXPECT_TRUE(weapon->carryingWeapon);
         EXPECT_TRUE(isNear(weapon->weaponTransform->localPosition(), c.weaponAt)) << c.fullBody << c.crouching;
         EXPECT_TRUE(isNear(weapon->weaponPositionTarget, c.target)) << c.fullBody << c.crouching;
+    }
+}
+
+// The draws glide to poses of their own: the walk or crouch offsets alone after the waypoints, the walk pose with its
+// offsets after the curve or into the hand; the pose target that the situational moves share stays as it was.
+TEST_F(Presentation, TheDrawsUnderFullBodyGlideToTheirOwnPosesAndLeaveThePoseTargetAlone)
+{
+    const Ref<playerWeaponsManager> hub = world.build<playerWeaponsManager>(
+        "{name: Hub, components: {Animator: {}, playerWeaponsManager: {playerManager: .}, playerController: {enabled: "
+        "false, animator: .}}}");
+    weapon->weaponsManager = hub;
+    weapon->currentWeapon = true;
+    weapon->fullBodyAwarenessActive = true;
+    IKWeaponInfo& view = *weapon->thirdPersonWeaponInfo;
+    view.walkPosition = weapon->transform()->find("Walk Position");
+    view.FBAWalkPositionOffset = {0.1f, 0.2f, 0.3f};
+    view.FBACrouchPositionOffset = {0.3f, 0.1f, 0.2f};
+    view.drawWeaponMovementSpeed = 4;
+    view.bezierDuration = 0.2f;
+    firing->originalParent = weapon->transform();
+    const Vec3 walk{0.2f, 1.2f, 0.4f};
+    const Vec3 earlierTarget{5, 5, 5};
+
+    enum class Draw { waypoints, curve, intoTheHand };
+    struct Case {
+        Draw draw;
+        bool crouching;
+        Vec3 end;
+    };
+    for (const Case& c :
+         {Case{Draw::waypoints, false, {0.1f, 0.2f, 0.3f}}, Case{Draw::waypoints, true, {0.3f, 0.1f, 0.2f}},
+          Case{Draw::curve, false, walk + Vec3(0.1f, 0.2f, 0.3f)},
+          Case{Draw::intoTheHand, false, walk + Vec3(0.1f, 0.2f, 0.3f)}}) {
+        SCOPED_TRACE(static_cast<int>(c.draw));
+        hub->playerManager->crouching = c.crouching;
+        view.useBezierCurve = c.draw == Draw::curve;
+        view.spline = c.draw == Draw::curve
+                          ? world.build<BezierSpline>("components: {BezierSpline: {points: [[0, 0, 0], [0.1, 0, 0], "
+                                                      "[0.1, 0, 0.1], [0, 0, 0.1]]}}")
+                          : nullptr;
+        weapon->carryingWeapon = false;
+        weapon->weaponTransform->resetLocalPose();
+        weapon->weaponPositionTarget = earlierTarget;
+        if (c.draw == Draw::intoTheHand)
+            weapon->placeWeaponDirectlyOnDrawHand(true);
+        else
+            weapon->drawOrKeepWeaponThirdPerson(true);
+        world.run(2s);
+        EXPECT_FALSE(weapon->moving);
+        EXPECT_TRUE(weapon->carryingWeapon);
+        // A glide ends once within 0.01 of its pose.
+        EXPECT_TRUE(isNear(weapon->weaponTransform->localPosition(), c.end, 0.01f));
+        EXPECT_TRUE(isNear(weapon->weaponPositionTarget, earlierTarget));
     }
 }
 

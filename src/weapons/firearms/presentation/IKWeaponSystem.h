@@ -695,6 +695,7 @@ private:
     // Targets and offsets
     void setPoseTarget(Ref<Transform> target);
     void applyFBAOffsets(Vec3 position, Vec3 rotation);
+    void offsetPose(Vec3& position, Quat& rotation, Vec3 offsetPosition, Vec3 offsetRotation) const;
     void applyFBAOffsetsToTransform(Vec3 position, Vec3 rotation);
     void applyWalkOrCrouchFBAOffsets();
     void loadFBAOffsets(Vec3 IKWeaponInfo::*position, Vec3 IKWeaponInfo::*rotation, Vec3& currentPosition,

@@ -269,14 +269,18 @@ Routine IKWeaponSystem::drawOrKeepWeaponThirdPersonRoutine()
                              glides::patience);
         }
         if (drawing && fullBodyAwarenessActive) {
+            // A pose of the walk or crouch offsets alone
             checkIfAddFBAWalkPositionOffset();
             checkIfAddFBACrouchPositionOffset();
-            weaponPositionTarget = Vec3::zero;
-            weaponRotationTarget = Quat::identity;
-            applyWalkOrCrouchFBAOffsets();
-            const float duration = glides::durationFor(
-                Vec3::distance(weaponTransform->localPosition(), weaponPositionTarget), view.drawWeaponMovementSpeed);
-            co_await glideTo(weaponPositionTarget, weaponRotationTarget, duration, glides::patience);
+            Vec3 position = Vec3::zero;
+            Quat rotation = Quat::identity;
+            if (hubCrouching())
+                offsetPose(position, rotation, currentFBACrouchPositionOffset, currentFBACrouchRotationOffset);
+            else
+                offsetPose(position, rotation, currentFBAWalkPositionOffset, currentFBAWalkRotationOffset);
+            const float duration = glides::durationFor(Vec3::distance(weaponTransform->localPosition(), position),
+                                                       view.drawWeaponMovementSpeed);
+            co_await glideTo(position, rotation, duration, glides::patience);
         }
     } else {
         co_await playDrawOrKeepAction(drawing, handsOffWhileNotAimed);
@@ -432,9 +436,11 @@ Routine IKWeaponSystem::followDrawCurve(bool drawing, bool dualOrFormerly)
         checkIfAddFBAWalkPositionOffset();
         if (!target) co_return;
 
-        setPoseTarget(target);
-        if (fullBodyAwarenessActive) applyFBAOffsets(currentFBAWalkPositionOffset, currentFBAWalkRotationOffset);
-        co_await glideTo(weaponPositionTarget, weaponRotationTarget, drawDurationTo(target), glides::patience);
+        Vec3 position = target->localPosition();
+        Quat rotation = target->localRotation();
+        if (fullBodyAwarenessActive)
+            offsetPose(position, rotation, currentFBAWalkPositionOffset, currentFBAWalkRotationOffset);
+        co_await glideTo(position, rotation, drawDurationTo(target), glides::patience);
         co_return;
     }
 
@@ -578,14 +584,15 @@ Routine IKWeaponSystem::placeWeaponDirectlyOnDrawHandRoutine()
             prepareQuickDrawIntoHands(view, dualState);
             const Ref<Transform> target = currentDrawPositionTransform;
             if (target) {
-                setPoseTarget(target);
+                Vec3 position = target->localPosition();
+                Quat rotation = target->localRotation();
                 if (fullBodyAwarenessActive) {
                     if (aiming)
-                        applyFBAOffsets(currentFBAAimPositionOffset, currentFBAAimRotationOffset);
+                        offsetPose(position, rotation, currentFBAAimPositionOffset, currentFBAAimRotationOffset);
                     else
-                        applyFBAOffsets(currentFBAWalkPositionOffset, currentFBAWalkRotationOffset);
+                        offsetPose(position, rotation, currentFBAWalkPositionOffset, currentFBAWalkRotationOffset);
                 }
-                co_await glideTo(weaponPositionTarget, weaponRotationTarget, drawDurationTo(target), glides::patience);
+                co_await glideTo(position, rotation, drawDurationTo(target), glides::patience);
             }
             raiseElbowsAfterDraw(view, dualState);
             if (!dualState) weaponsManager->grabWeaponWithNoDrawHand();

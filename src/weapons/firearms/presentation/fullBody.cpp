@@ -90,12 +90,18 @@ void IKWeaponSystem::checkIfAddFBAJumpEndPositionOffset()
 
 void IKWeaponSystem::applyFBAOffsets(Vec3 position, Vec3 rotation)
 {
+    offsetPose(weaponPositionTarget, weaponRotationTarget, position, rotation);
+}
+
+/// The rule by which the offsets of a situation shift a pose: the pose target, or a routine's own target.
+void IKWeaponSystem::offsetPose(Vec3& position, Quat& rotation, Vec3 offsetPosition, Vec3 offsetRotation) const
+{
     if (overrideFBAValuesForOffset) {
-        weaponPositionTarget = position;
-        weaponRotationTarget = Quat::euler(rotation);
+        position = offsetPosition;
+        rotation = Quat::euler(offsetRotation);
     } else {
-        weaponPositionTarget = weaponPositionTarget + position;
-        weaponRotationTarget = weaponRotationTarget * Quat::euler(rotation);
+        position = position + offsetPosition;
+        rotation = rotation * Quat::euler(offsetRotation);
     }
 }
 
