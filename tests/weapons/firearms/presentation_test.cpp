@@ -212,18 +212,54 @@ TEST_F(Presentation, AFirstPersonRecoilReturnsToTheAimSightWalkOrCrouchPose)
     EXPECT_FALSE(weapon->weaponOnRecoil);
 }
 
-TEST_F(Presentation, AQuickDrawPutsTheWeaponAtItsWalkPoseAndTouchesThePoseTargetOnlyForACrouchUnderFullBody)
+namespace {
+
+/// The small weapon with a bare weapons hub and a still character controller behind it, whose crouch a test sets.
+class PresentationWithAHub : public Presentation {
+protected:
+    PresentationWithAHub()
+    {
+        hub = world.build<playerWeaponsManager>("{name: Hub, components: {Animator: {}, playerWeaponsManager: "
+                                                "{playerManager: .}, playerController: {enabled: "
+                                                "false, animator: .}}}");
+        weapon->weaponsManager = hub;
+        firing->weaponsManager = hub;
+        firing->originalParent = weapon->transform();
+        firing->weaponSettings.weaponParent = weapon->transform();
+        weapon->currentWeapon = true;
+    }
+
+    /// A pose beside the weapon, under the weapon's parent.
+    Ref<Transform> pose(const char* name, Vec3 position)
+    {
+        const Ref<Transform> t = createObject(name)->transform();
+        t->setParent(weapon->transform());
+        t->setLocalPosition(position);
+        return t;
+    }
+
+    Shared<IKWeaponsPosition> addGrippingHand(LimbGoal limb, bool draws)
+    {
+        const Shared<IKWeaponsPosition> hand = addHand(limb, draws);
+        hand->position = pose("Grip", {0, 0, 0.3f});
+        hand->waypointFollower = createObject("Follower")->transform();
+        hand->handTransform = createObject("Hand")->transform();
+        return hand;
+    }
+
+    Vec3 weaponAt() const { return weapon->weaponTransform->localPosition(); }
+
+    Ref<playerWeaponsManager> hub;
+};
+
+}
+
+TEST_F(PresentationWithAHub, AQuickDrawPutsTheWeaponAtItsWalkPoseAndTouchesThePoseTargetOnlyForACrouchUnderFullBody)
 {
-    const Ref<playerWeaponsManager> hub =
-        world.build<playerWeaponsManager>("{name: Hub, components: {Animator: {}, playerWeaponsManager: "
-                                          "{playerManager: .}, playerController: {enabled: false, "
-                                          "animator: .}}}");
-    weapon->weaponsManager = hub;
     IKWeaponInfo& view = *weapon->thirdPersonWeaponInfo;
     view.walkPosition = weapon->transform()->find("Walk Position");
     view.FBACrouchPositionOffset = {0.1f, 0.2f, 0.3f};
     view.FBAWalkPositionOffset = {0.05f, 0, 0};
-    firing->originalParent = weapon->transform();
     const Vec3 walk{0.2f, 1.2f, 0.4f};
     const Vec3 earlierTarget{5, 5, 5};
 
@@ -246,13 +282,8 @@ TEST_F(Presentation, AQuickDrawPutsTheWeaponAtItsWalkPoseAndTouchesThePoseTarget
 
 // The draws glide to poses of their own: the walk or crouch offsets alone after the waypoints, the walk pose with its
 // offsets after the curve or into the hand; the pose target that the situational moves share stays as it was.
-TEST_F(Presentation, TheDrawsUnderFullBodyGlideToTheirOwnPosesAndLeaveThePoseTargetAlone)
+TEST_F(PresentationWithAHub, TheDrawsUnderFullBodyGlideToTheirOwnPosesAndLeaveThePoseTargetAlone)
 {
-    const Ref<playerWeaponsManager> hub = world.build<playerWeaponsManager>(
-        "{name: Hub, components: {Animator: {}, playerWeaponsManager: {playerManager: .}, playerController: {enabled: "
-        "false, animator: .}}}");
-    weapon->weaponsManager = hub;
-    weapon->currentWeapon = true;
     weapon->fullBodyAwarenessActive = true;
     IKWeaponInfo& view = *weapon->thirdPersonWeaponInfo;
     view.walkPosition = weapon->transform()->find("Walk Position");
@@ -260,7 +291,6 @@ TEST_F(Presentation, TheDrawsUnderFullBodyGlideToTheirOwnPosesAndLeaveThePoseTar
     view.FBACrouchPositionOffset = {0.3f, 0.1f, 0.2f};
     view.drawWeaponMovementSpeed = 4;
     view.bezierDuration = 0.2f;
-    firing->originalParent = weapon->transform();
     const Vec3 walk{0.2f, 1.2f, 0.4f};
     const Vec3 earlierTarget{5, 5, 5};
 
@@ -295,6 +325,128 @@ TEST_F(Presentation, TheDrawsUnderFullBodyGlideToTheirOwnPosesAndLeaveThePoseTar
         EXPECT_TRUE(isNear(weapon->weaponTransform->localPosition(), c.end, 0.01f));
         EXPECT_TRUE(isNear(weapon->weaponPositionTarget, earlierTarget));
     }
+}
+
+TEST_F(PresentationWithAHub, ALandingHoldsTheJumpEndPoseForItsDelayBeforeGoingBack)
+{
+    // At the default speeds of 3 the moves take a third of a second each; the hold is 0.4 s.
+    IKWeaponInfo& view = *weapon->thirdPersonWeaponInfo;
+    view.jumpEndPosition = pose("Jump End", {0, 1, 0});
+    view.walkPosition = pose("Walk", {1, 1, 0});
+    weapon->setJumpStatetWeaponPosition(false, true);
+    EXPECT_TRUE(weapon->jumpingOnProcess);
+    EXPECT_TRUE(weapon->weaponInJumpEnd);
+
+    world.run(0.2s);
+    EXPECT_FALSE(isNear(weaponAt(), {0, 1, 0}));
+    world.run(0.5s);
+    EXPECT_TRUE(isNear(weaponAt(), {0, 1, 0}));
+    EXPECT_TRUE(weapon->jumpingOnProcess) << "still held";
+    world.run(0.1s);
+    EXPECT_FALSE(weapon->jumpingOnProcess);
+    EXPECT_FALSE(weapon->weaponInJumpEnd);
+    world.run(0.4s);
+    EXPECT_TRUE(isNear(weaponAt(), {1, 1, 0}));
+}
+
+TEST_F(PresentationWithAHub, AKeepVisitsTheKeepPathLastToFirstAndLeavesThePathAsItIs)
+{
+    IKWeaponInfo& view = *weapon->thirdPersonWeaponInfo;
+    const Ref<Transform> nearer = pose("Nearer", {0, 0, 0.2f});
+    const Ref<Transform> further = pose("Further", {0, 0, 0.4f});
+    view.keepPath = {nearer, further};
+    view.keepPosition = pose("Keep", {0, 0, 0.6f});
+    weapon->carryingWeapon = true;
+    weapon->drawOrKeepWeaponThirdPerson(false);
+    ASSERT_EQ(weapon->currentKeepPath.size(), 2u);
+    EXPECT_EQ(weapon->currentKeepPath[0], further);
+    EXPECT_EQ(view.keepPath[0], nearer);
+
+    // From the weapon at 0 out to 0.4, back to 0.2, then on to the keep pose at 0.6.
+    std::vector<float> stops;
+    for (int frame = 0; frame < 300 && weapon->moving; ++frame) {
+        world.step();
+        const float depth = weaponAt().z;
+        const float next = stops.size() == 0 ? 0.4f : stops.size() == 1 ? 0.2f : 0.6f;
+        if (stops.size() < 3 && std::abs(depth - next) < 0.011f) stops.push_back(next);
+    }
+    EXPECT_EQ(stops, (std::vector<float>{0.4f, 0.2f, 0.6f}));
+    EXPECT_FALSE(weapon->moving);
+    EXPECT_FALSE(weapon->carryingWeapon);
+}
+
+TEST_F(PresentationWithAHub, ARecoilKicksBackAndReturnsUnlessTheHubPausesIt)
+{
+    IKWeaponInfo& view = *weapon->thirdPersonWeaponInfo;
+    view.aimRecoilPosition = pose("Aim Recoil", {0, 0, -0.1f});
+    view.aimPosition = pose("Aim", {0, 0, 0});
+
+    hub->pauseRecoilOnWeaponActive = true;
+    weapon->startRecoil(true);
+    world.run(0.1s);
+    EXPECT_FALSE(weapon->weaponOnRecoil);
+    EXPECT_TRUE(isNear(weaponAt(), Vec3::zero));
+
+    // Back at 5 × 2 a second (a tenth of a second), forward at 4 × 2 (an eighth).
+    hub->pauseRecoilOnWeaponActive = false;
+    weapon->startRecoil(true);
+    EXPECT_TRUE(weapon->weaponOnRecoil);
+    world.run(0.1s);
+    EXPECT_TRUE(weapon->weaponOnRecoil);
+    EXPECT_LT(weaponAt().z, -0.05f);
+    world.run(0.2s);
+    EXPECT_FALSE(weapon->weaponOnRecoil);
+    EXPECT_TRUE(isNear(weaponAt(), Vec3::zero));
+}
+
+TEST_F(PresentationWithAHub, AnActionsPauseHangsTheWeaponOnTheHandAndItsEndGivesItBackToItsParent)
+{
+    const auto right = addGrippingHand(LimbGoal::rightHand, true);
+    weapon->thirdPersonWeaponInfo->walkPosition = pose("Walk", {0.5f, 0, 0});
+    weapon->thirdPersonWeaponInfo->aimMovementSpeed = 4;
+    weapon->carryingWeapon = true;
+    const Ref<Transform> parent = weapon->weaponTransform->parent();
+
+    weapon->enableOrDisableIKOnWeaponsDuringAction(false);
+    EXPECT_TRUE(weapon->actionActive);
+    EXPECT_EQ(weapon->weaponTransform->parent(), right->handTransform) << "no mount point: the hand bone";
+    EXPECT_EQ(right->transformFollowByHand, right->waypointFollower);
+    world.run(0.1s);
+    EXPECT_FLOAT_EQ(right->targetValue, 0);
+
+    weapon->enableOrDisableIKOnWeaponsDuringAction(true);
+    EXPECT_FALSE(weapon->actionActive);
+    EXPECT_EQ(weapon->weaponTransform->parent(), parent);
+    EXPECT_EQ(right->transformFollowByHand, right->position);
+    EXPECT_FLOAT_EQ(right->HandIKWeight, 1);
+    EXPECT_TRUE(weapon->moving);
+    world.run(0.3s);
+    EXPECT_FALSE(weapon->moving);
+    EXPECT_TRUE(isNear(weaponAt(), {0.5f, 0, 0}));
+    EXPECT_FLOAT_EQ(right->targetValue, 1);
+}
+
+TEST_F(PresentationWithAHub, AKeepIntoTheDrawingHandEndsInTheFirstFrameWithBothHandsLetGo)
+{
+    const auto left = addGrippingHand(LimbGoal::leftHand, false);
+    const auto right = addGrippingHand(LimbGoal::rightHand, true);
+    weapon->thirdPersonWeaponInfo->keepPosition = pose("Keep", {0, 0, 0.6f});
+    weapon->carryingWeapon = true;
+    left->HandIKWeight = right->HandIKWeight = 1;
+
+    weapon->placeWeaponDirectlyOnDrawHand(false);
+    EXPECT_FLOAT_EQ(left->targetValue, 0);
+    EXPECT_FLOAT_EQ(right->targetValue, 0);
+    world.run(0.2s);
+    EXPECT_TRUE(weapon->moving);
+    right->HandIKWeight = 0;
+    world.step();
+    EXPECT_TRUE(weapon->moving);
+    left->HandIKWeight = 0;
+    world.step();
+    EXPECT_FALSE(weapon->moving);
+    EXPECT_FALSE(weapon->carryingWeapon);
+    EXPECT_TRUE(isNear(weaponAt(), {0, 0, 0.6f}));
 }
 
 TEST_F(Presentation, OneHandWieldLetsTheOtherHandGoAndGlidesToTheDrawingSidesWalkPose)
