@@ -8,7 +8,7 @@
 
 namespace Torvane::campaign {
 
-// Back across the yard to the fuse on its pallet in the south-west corner, grabbed and carried in the hands up to
+// Back across the yard to the fuse on its pallet by the west edge, grabbed and carried in the hands up to
 // the fuse box between the depot's shutters and set down under it; then in through the east shutter, once it has
 // rolled up, to the takings at the back of the shed.
 bool playLevel13(TestWorld& world, TestUser& user)
@@ -23,7 +23,7 @@ bool playLevel13(TestWorld& world, TestUser& user)
         ADD_FAILURE() << "no fuse, or no hands to carry it";
         return false;
     }
-    if (!steps.walkThrough({{-4, 0, -6}, {-8.3f, 0, -8.3f}}, 0.4f)) return false;
+    if (!steps.walkThrough({{-4, 0, -6}, {-9.7f, 0, -6.3f}}, 0.4f)) return false;
     steps.lookAt(fuse->transform()->position());
     steps.press(KeyCode::B);
     if (!world.runUntil([&] { return hands->carryingPhysicalObject; }, 2s)) {

@@ -1,9 +1,12 @@
 // Level 13, the depot's fuse: the shed opens to nothing but the fuse carried to its box. Its route, by keys and by
 // thumbs, is played with the others' (levels_test.cpp).
+#include "character/controller/playerController.h"
 #include "devices/doors/doorSystem.h"
+#include "grab_gravity/grab/grabObjects.h"
 #include "play/campaign/routes.h"
 #include "play/campaign/steps.h"
 #include "support/testing.h"
+#include "ui/map/quickTravelStationSystem.h"
 #include "ui/map/system/mapSystem.h"
 
 namespace Torvane::campaign {
@@ -31,6 +34,38 @@ TEST(DepotFuse, WithoutTheFuseTheShedStaysShut)
     EXPECT_FALSE(Steps::won());
 }
 
+// The fuse's pallet lies clear of the yard's quick-travel station: the station's post had stood through the pallet,
+// and a player who fetched the fuse stood on the station's pad to grab it. Walked up to and grabbed from the yard's
+// side, the fuse comes into the hands with the station not walked onto, and its post a body's width and more away.
+TEST(DepotFuse, TheFusesPalletLiesClearOfTheYardsStation)
+{
+    TestWorld world;
+    TestUser user(world);
+    ASSERT_TRUE(startLevel(world, depotFuse));
+    Steps steps(world, user);
+    world.run(1s);
+    steps.click("Objective/OK");
+    const Ref<SceneObject> fuse = steps.find("Fuse");
+    const Ref<SceneObject> station = findObject("Yard Station");
+    ASSERT_TRUE(fuse && station);
+    const Ref<grabObjects> hands = steps.player()->getComponent<grabObjects>();
+
+    // Straight from the start to a step short of the fuse, wherever its pallet lies.
+    const Vec3 at = fuse->transform()->position();
+    const Vec3 from = steps.position();
+    const Vec3 way = Vec3(at.x - from.x, 0, at.z - from.z).normalized();
+    ASSERT_TRUE(steps.walkTo({at.x - way.x * 1.0f, 0, at.z - way.z * 1.0f}, 0.4f));
+    steps.lookAt(at);
+    steps.press(KeyCode::B);
+    ASSERT_TRUE(world.runUntil([&] { return hands->carryingPhysicalObject; }, 2s)) << "the fuse was not grabbed";
+    EXPECT_FALSE(station->getComponent<quickTravelStationSystem>()->stationActivated)
+        << "the player stood on the station's pad to grab the fuse";
+
+    const Vec3 post = station->transform()->find("Post")->position();
+    const Vec3 pallet = steps.find("Environment/Pallet")->transform()->position();
+    EXPECT_GT(Vec2(post.x - pallet.x, post.z - pallet.z).length(), 1.5f) << "the station's post stands by the pallet";
+}
+
 // The fuse set down in its box, the box is no longer a goal: the takings alone are marked, on the compass and the
 // minimap too. The box's goal, switched off, had kept its marks on both, beside the takings'.
 TEST(DepotFuse, OnceTheFuseIsInTheBoxOnlyTheTakingsAreMarked)
@@ -42,8 +77,12 @@ TEST(DepotFuse, OnceTheFuseIsInTheBoxOnlyTheTakingsAreMarked)
     world.run(1s);
     steps.click("Objective/OK");
     const Ref<SceneObject> fuse = steps.find("Fuse");
-    ASSERT_TRUE(steps.walkThrough({{-4, 0, -6}, {-8.3f, 0, -8.3f}}, 0.4f));
-    steps.lookAt(fuse->transform()->position());
+    // Straight from the start to a step short of the fuse, wherever its pallet lies.
+    const Vec3 at = fuse->transform()->position();
+    const Vec3 from = steps.position();
+    const Vec3 way = Vec3(at.x - from.x, 0, at.z - from.z).normalized();
+    ASSERT_TRUE(steps.walkTo({at.x - way.x * 1.0f, 0, at.z - way.z * 1.0f}, 0.4f));
+    steps.lookAt(at);
     steps.press(KeyCode::B);
     world.run(1s);
     ASSERT_TRUE(steps.walkThrough({{-4, 0, 4}, {0, 0, 20}, {0, 0, 22.6f}}, 0.4f));
