@@ -3,6 +3,7 @@
 #include "character/controller/playerController.h"
 #include "devices/doors/doorSystem.h"
 #include "grab_gravity/grab/grabObjects.h"
+#include "missions/markers/screenObjectivesSystem.h"
 #include "play/campaign/routes.h"
 #include "play/campaign/steps.h"
 #include "support/testing.h"
@@ -64,6 +65,70 @@ TEST(DepotFuse, TheFusesPalletLiesClearOfTheYardsStation)
     const Vec3 post = station->transform()->find("Post")->position();
     const Vec3 pallet = steps.find("Environment/Pallet")->transform()->position();
     EXPECT_GT(Vec2(post.x - pallet.x, post.z - pallet.z).length(), 1.5f) << "the station's post stands by the pallet";
+}
+
+// A fuse let go short of the box is marked where it lies, and is not thrown out of the yard: the mark had gone for good
+// once the player first came near it, and a throw, a press of Grab held a moment too long, sent it some 50 m, to the
+// city's edge or onto a roof. Thrown, found by its mark, grabbed again and set down in the box, it is marked only while
+// it lies loose.
+TEST(DepotFuse, AThrownFuseIsMarkedWhereItLiesAndStaysAboutTheYard)
+{
+    TestWorld world;
+    TestUser user(world);
+    ASSERT_TRUE(startLevel(world, depotFuse));
+    Steps steps(world, user);
+    world.run(1s);
+    steps.click("Objective/OK");
+    const Ref<SceneObject> fuse = steps.find("Fuse");
+    const Ref<grabObjects> hands = steps.player()->getComponent<grabObjects>();
+    const Ref<screenObjectivesSystem> markers = screenObjectivesSystem::Instance();
+    ASSERT_TRUE(fuse && markers);
+    const auto marked = [&] {
+        return markers->objectiveList.any([&](const auto& marker) { return marker->mapObject == fuse; });
+    };
+    EXPECT_TRUE(marked());
+
+    // Up to a step short of the fuse and Grab; a fuse nudged on the way rolls on, and is followed.
+    const auto grab = [&] {
+        for (int tries = 0; tries < 3 && !hands->carryingPhysicalObject; ++tries) {
+            const Vec3 at = fuse->transform()->position();
+            const Vec3 from = steps.position();
+            const Vec3 way = Vec3(at.x - from.x, 0, at.z - from.z).normalized();
+            if (!steps.walkTo({at.x - way.x, 0, at.z - way.z}, 0.4f)) continue;
+            steps.lookAt(fuse->transform()->position());
+            steps.press(KeyCode::B);
+            world.runUntil([&] { return hands->carryingPhysicalObject; }, 1s);
+        }
+        return hands->carryingPhysicalObject;
+    };
+    ASSERT_TRUE(grab()) << "the fuse was not grabbed";
+    world.run(0.5s);
+    EXPECT_FALSE(marked()) << "the fuse in the hands is still marked";
+
+    // Held and let go, toward the bank across the avenue, high.
+    const Vec3 thrownFrom = steps.position();
+    steps.lookAt(thrownFrom + Vec3{0, 8, -20}, 3);
+    steps.keyDown(KeyCode::B);
+    world.run(0.8s);
+    steps.keyUp(KeyCode::B);
+    ASSERT_TRUE(world.runUntil([&] { return !hands->carryingPhysicalObject; }, 1s));
+    world.run(4s);
+    const Vec3 landed = fuse->transform()->position();
+    EXPECT_LT(Vec2(landed.x - thrownFrom.x, landed.z - thrownFrom.z).length(), 15) << "thrown to " << toText(landed);
+    EXPECT_GT(Vec2(landed.x - thrownFrom.x, landed.z - thrownFrom.z).length(), 3)
+        << "hardly thrown: " << toText(landed);
+    EXPECT_TRUE(marked()) << "the thrown fuse is not marked where it lies";
+
+    ASSERT_TRUE(grab()) << "the thrown fuse was not grabbed again";
+    world.run(0.5s);
+    EXPECT_FALSE(marked());
+    ASSERT_TRUE(steps.walkThrough({{-4, 0, 4}, {0, 0, 20}, {0, 0, 22.6f}}, 0.4f));
+    steps.lookAt({0, 1.3f, 24});
+    world.run(0.5s);
+    steps.press(KeyCode::B);
+    ASSERT_TRUE(world.runUntil([&] { return steps.find("Takings")->activeSelf(); }, 3s)) << "the box took no fuse";
+    world.run(1s);
+    EXPECT_FALSE(marked()) << "the fuse in its box is marked";
 }
 
 // The fuse set down in its box, the box is no longer a goal: the takings alone are marked, on the compass and the
