@@ -3,7 +3,9 @@
 #include "character/controller/playerController.h"
 #include "movement/ledges/climbLedgeSystem.h"
 #include "movement/modes/freeFallCharacterActivator.h"
+#include "platform/ui/text/TextMesh.h"
 #include "play/campaign/routes.h"
+#include "play/campaign/steering.h"
 #include "play/campaign/steps.h"
 #include "support/testing.h"
 
@@ -11,6 +13,39 @@ namespace Torvane::campaign {
 namespace {
 
 constexpr int rooftops = 13;
+
+// The fire escape's ladder offers no prompt, and Use climbs it from its foot alone: a caption on its wall, before the
+// player as he starts, names each device's button for it, and that button there climbs it. On a phone it names the Use
+// button, which is tapped.
+TEST(Rooftops, TheFireEscapeIsCaptionedWithTheDevicesButtonWhichClimbsItFromItsFoot)
+{
+    for (const bool phone : {false, true}) {
+        SCOPED_TRACE(phone ? "on a phone" : "by keys");
+        TestWorld world;
+        TestUser user(world);
+        ASSERT_TRUE(startLevelInPlay(world, user, rooftops, phone));
+        Steps steps(world, user);
+
+        const Ref<SceneObject> caption =
+            findObject(phone ? "Fire Escape Caption/Phone" : "Fire Escape Caption/Desktop");
+        ASSERT_TRUE(caption);
+        EXPECT_TRUE(caption->activeInHierarchy());
+        EXPECT_LT(std::abs(viewAngleTo(caption->transform()->position())), 20) << "not before him as he starts";
+        EXPECT_EQ(caption->getComponent<TextMesh>()->text(),
+                  phone ? "Tap Use at the ladder's foot to climb" : "Press E at the ladder's foot to climb");
+
+        ASSERT_TRUE(steps.walkTo({-9.6f, 0, -46}, 0.25f));
+        steps.lookAt({-4, 4, -46});
+        if (phone)
+            steps.click("Touch Buttons/General/Use");
+        else
+            steps.press(KeyCode::E);
+        ASSERT_TRUE(world.runUntil([&] { return steps.player()->isActionActive(); }, 1s)) << "no climb";
+        ASSERT_TRUE(world.runUntil([&] { return !steps.player()->isActionActive(); }, 8s));
+        world.run(0.3s);
+        EXPECT_GT(steps.position().y, 3.9f) << "not on the first roof";
+    }
+}
 
 // The first roof is 4 m up: a run and a jump at its wall beside the fire escape, with a second press in the air, leaves
 // the player on the square, since the level takes the double jump away and the hands reach no edge that high.
