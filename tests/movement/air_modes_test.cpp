@@ -1,5 +1,7 @@
 // The movement modes of water and air, driven directly on the player of "Training Ground": what they refuse, what
 // they count, and what they give back.
+#include "abilities/dash/dashSystem.h"
+#include "camera/rig/playerCamera.h"
 #include "grab_gravity/gravity/gravitySystem.h"
 #include "movement/modes/flySystem.h"
 #include "movement/modes/jetpackSystem.h"
@@ -271,4 +273,64 @@ TEST_F(AirModes, AFlyerLeansWithThePitchPastTenDegreesUpToThirtyOrFiftyWithTurbo
     fly->enableOrDisableFlyingMode(false);
 }
 
+TEST_F(AirModes, FlyingRefusesWhatItMayNotDisplaceAndGivesBackTheAirIDAndTheDashEntry)
+{
+    const Ref<dashSystem> dash = fly->mainDashSystem;
+    ASSERT_TRUE(dash);
+
+    fly->flyModeEnabled = false;
+    fly->enableOrDisableFlyingMode(true);
+    EXPECT_FALSE(fly->flyModeActive) << "switched off";
+    fly->flyModeEnabled = true;
+
+    player->useExternalControllerBehaviorPaused = true;
+    fly->enableOrDisableFlyingMode(true);
+    EXPECT_FALSE(fly->flyModeActive) << "movement modes paused";
+    player->useExternalControllerBehaviorPaused = false;
+
+    // The slide may be displaced only while it is on the list.
+    const auto displaceable = fly->listOfBehaviorToDisableOnActive;
+    fly->listOfBehaviorToDisableOnActive = {};
+    slide->setCheckIfDetectSlideActiveState(true, true);
+    ASSERT_EQ(player->currentExternalControllerBehaviorName, "Slide");
+    fly->enableOrDisableFlyingMode(true);
+    EXPECT_FALSE(fly->flyModeActive) << "a mode it may not displace";
+    fly->listOfBehaviorToDisableOnActive = displaceable;
+    fly->enableOrDisableFlyingMode(true);
+    ASSERT_TRUE(fly->flyModeActive);
+    EXPECT_EQ(player->currentExternalControllerBehaviorName, "Fly");
+    fly->enableOrDisableFlyingMode(false);
+    slide->setCheckIfDetectSlideActiveState(false, false);
+
+    dash->setCurrentDashID(1);
+    fly->setNewDashID = true;
+    fly->newDashID = 2;
+    fly->enableOrDisableFlyingMode(true);
+    EXPECT_TRUE(player->flyModeActive);
+    EXPECT_EQ(player->currentAirID, 4);
+    EXPECT_EQ(fly->previousDashID, 1);
+    EXPECT_EQ(dash->currentDashID, 2);
+    EXPECT_TRUE(dash->checkGroundPaused && dash->overrideStrafeModeActiveState);
+
+    // Up and down shut each other out; turbo doubles the air speed and shakes the camera under its state's name.
+    fly->inputMoveUp(true);
+    fly->inputMoveDown(true);
+    EXPECT_TRUE(fly->movingDown && !fly->movingUp);
+    fly->inputChangeTurboState(true);
+    fly->inputChangeTurboState(true);
+    EXPECT_EQ(player->currentAirSpeed, 2);
+    EXPECT_TRUE(fly->mainPlayerCamera->isCameraShaking());
+    EXPECT_EQ(fly->mainPlayerCamera->currentCameraShakeStateName, "Use Fly Turbo");
+
+    fly->enableOrDisableFlyingMode(false);
+    EXPECT_FALSE(player->flyModeActive);
+    EXPECT_FALSE(fly->turboActive || fly->movingUp || fly->movingDown);
+    EXPECT_FALSE(fly->mainPlayerCamera->isCameraShaking());
+    EXPECT_EQ(player->currentAirID, -1);
+    EXPECT_EQ(player->currentAirSpeed, 1);
+    EXPECT_EQ(dash->currentDashID, 1);
+    EXPECT_EQ(fly->previousDashID, -1);
+    EXPECT_FALSE(dash->checkGroundPaused || dash->overrideStrafeModeActiveState);
+    EXPECT_TRUE(player->currentExternalControllerBehaviorName.empty());
+}
 }
