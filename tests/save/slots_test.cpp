@@ -611,14 +611,16 @@ TEST_F(SaveSlots, TheSavePointSavesWhereItStandsAndDrivesThePlayersComponents)
     EXPECT_FALSE(Cursor::visible());
 }
 
-// The save point's menu opens over the play: the HUD, which stays, lies around it.
+// The save point's menu opens over the play: the HUD, which stays, lies around it. The grenade counter lay over the
+// Save button's left half.
 TEST_F(SaveSlots, TheSavePointsMenuLiesClearOfTheHud)
 {
     play->goTo(10, {-7, 0, -4});
     const Ref<SceneObject> menu = findObject("Station Menu");
     ASSERT_TRUE(menu);
     const campaign::Box box = campaign::boxOf(menu);
-    for (const std::string_view widget : {"Status Bars", "Energy Bar", "Energy Bar/Label", "Compass", "Map Window"}) {
+    for (const std::string_view widget :
+         {"Status Bars", "Energy Bar", "Energy Bar/Label", "Compass", "Map Window", "Player HUD/Grenades"}) {
         const Ref<SceneObject> shown = findObject(widget);
         ASSERT_TRUE(shown) << widget;
         EXPECT_FALSE(box.overlaps(campaign::boxOf(shown))) << "the menu lies over " << widget;
@@ -661,14 +663,21 @@ TEST_F(SaveSlots, ThePauseMenuCoversTheSavePointsMenu)
 }
 
 // On a phone the save point's menu opens over the play as it does on a desktop: the player walks off the pad to close
-// it, so the stick and the touch buttons stay shown, and it lies clear of them.
-TEST(SaveSlotsOnAPhone, TheSavePointsMenuLiesClearOfTheTouchControls)
+// it, so the stick and the touch buttons stay shown, and it lies clear of them and of the grenade counter, on a
+// phone's screen and on a long one, and a finger saves by its buttons.
+class SaveSlotsOnAPhoneOfSize : public testing::TestWithParam<std::pair<int, int>> {};
+
+TEST_P(SaveSlotsOnAPhoneOfSize, TheSavePointsMenuLiesClearOfTheTouchControls)
 {
     PlaySession play(60, true);
+    Screen::setResolution(GetParam().first, GetParam().second, false);
+    play.world.run(0.5s);
     play.goTo(10, {-7, 0, -4});
     const Ref<SceneObject> menu = findObject("Station Menu");
     ASSERT_TRUE(menu);
     const campaign::Box box = campaign::boxOf(menu);
+    TestUser::screenshot(fmt::format("save_point_phone_{}.png", GetParam().first));
+    EXPECT_FALSE(box.overlaps(campaign::boxOf(findObject("Player HUD/Grenades")))) << "the menu lies under the counter";
 
     // The sticks' areas are unseen and lie under the whole screen: what shows of a stick is its base and its knob.
     std::vector<Ref<SceneObject>> controls;
@@ -683,7 +692,19 @@ TEST(SaveSlotsOnAPhone, TheSavePointsMenuLiesClearOfTheTouchControls)
         EXPECT_FALSE(box.overlaps(campaign::boxOf(control))) << "the menu lies over " << control->path();
     }
     EXPECT_GT(shown, 10);
+
+    play.user.click("Station Menu/Station Slots/Viewport/Content/Save Game Slot 2");
+    play.world.step(3);
+    play.user.click("Station Menu/Footer/Save");
+    play.world.step(3);
+    List<Shared<saveStationInfo>> slots;
+    RecordFile::load(play.world.dataFolder() + "/Save/Save State 3-01.txt", slots);
+    ASSERT_EQ(slots.size(), 1);
+    EXPECT_EQ(slots[0]->saveNumber, 1);
 }
+
+INSTANTIATE_TEST_SUITE_P(, SaveSlotsOnAPhoneOfSize, testing::Values(std::pair{1280, 720}, std::pair{2340, 1080}),
+                         [](const auto& info) { return fmt::format("{}x{}", info.param.first, info.param.second); });
 
 TEST_F(SaveSlots, TheSlotPageFollowsTheLanguage)
 {
