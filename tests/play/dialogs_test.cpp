@@ -3,11 +3,14 @@
 // line open when the game was saved opened again by its load. Rui, by the yard's gate, talks as the player walks, a
 // line on each next-line input, and the line that he says when the game is saved he says again once it is loaded.
 #include "character/controller/playerController.h"
+#include "input/touch/touchButtonListener.h"
 #include "inventory/items/inventoryInfo.h"
 #include "inventory/manager/inventoryManager.h"
 #include "missions/dialog/dialogContentSystem.h"
 #include "missions/dialog/dialogSystem.h"
 #include "missions/mission/objectiveEventSystem.h"
+#include "platform/input/Screen.h"
+#include "play/campaign/crowding.h"
 #include "support/PauseMenuPlay.h"
 #include "support/PlaySession.h"
 #include "support/testing.h"
@@ -506,6 +509,64 @@ TEST_F(PlayDialogs, AFingerTalksPabloIntoInessMissionWhichHeRemembersOnceItIsDon
     world.run(0.7s);
     EXPECT_EQ(line(), "Look at that mess. Ines is delighted, or says she is.");
 }
+
+// On a phone the dialog panel covers the lower half of the screen, where the buttons of play lay half under it and did
+// nothing while Pablo talked: while it is open only the general buttons stay, clear of it, on a phone's screen and on
+// a long one, and once it closes the buttons of play come back as they were.
+class PlayDialogsOnAPhoneOfSize : public PlayDialogs, public testing::WithParamInterface<std::pair<int, int>> {};
+
+TEST_P(PlayDialogsOnAPhoneOfSize, OnlyTheGeneralButtonsStayAndClearOfThePanelWhilePabloTalks)
+{
+    TestUser::usePhone();
+    start("Quiet Yard");
+    Screen::setResolution(GetParam().first, GetParam().second, false);
+    world.run(0.5s);
+    standBefore("Pablo");
+    ASSERT_TRUE(shown("On Foot/Jump"));
+    user.click("General/Use");
+    world.run(0.7s);
+    ASSERT_TRUE(shown("Dialog"));
+    click("Dialog/Next");
+    ASSERT_EQ(line(), "Will you help her?");
+    TestUser::screenshot(fmt::format("pablo_phone_{}.png", GetParam().first));
+
+    const campaign::Box panel = campaign::boxOf(findObject("Dialog"));
+    std::vector<std::string> buttons;
+    for (const Ref<touchButtonListener>& button : findAllInScene<touchButtonListener>()) {
+        if (!button->object()->activeInHierarchy()) continue;
+        buttons.push_back(button->object()->name());
+        EXPECT_FALSE(panel.overlaps(campaign::boxOf(button->object()))) << button->object()->path();
+        EXPECT_TRUE(button->transform()->isChildOf(findObject("Touch Buttons/General")->transform()))
+            << button->object()->path() << " does nothing while he talks";
+    }
+    EXPECT_TRUE(std::ranges::find(buttons, "Pause") != buttons.end()) << "the way to the menus stays";
+    EXPECT_FALSE(shown("Touch Sticks/Movement Stick"));
+
+    click(answer(3));
+    EXPECT_EQ(line(), "The leaves will wait. So will she.");
+    click("Dialog/Close");
+    world.run(0.5s);
+    EXPECT_FALSE(shown("Dialog"));
+    EXPECT_FALSE(player->isUsingDevice());
+    for (const char* button : {"General/Use", "On Foot/Jump", "Weapons/Draw Weapon", "Close Combat/Punch"})
+        EXPECT_TRUE(shown(button)) << button;
+
+    // And the stick, pulled back, takes him away from Pablo.
+    ASSERT_TRUE(shown("Touch Sticks/Movement Stick"));
+    const Vec3 before = player->transform()->position();
+    const Vec2 thumb{Screen::width() * 0.15f, Screen::height() * 0.3f};
+    user.fingerDown(0, thumb);
+    for (int frame = 1; frame <= 10; frame++) {
+        user.fingerMove(0, thumb - Vec2{0, 9.0f * frame});
+        world.step();
+    }
+    world.run(1s);
+    user.fingerUp(0);
+    EXPECT_GT((player->transform()->position() - before).xz().length(), 1.5f);
+}
+
+INSTANTIATE_TEST_SUITE_P(, PlayDialogsOnAPhoneOfSize, testing::Values(std::pair{1280, 720}, std::pair{2340, 1080}),
+                         [](const auto& info) { return fmt::format("{}x{}", info.param.first, info.param.second); });
 
 TEST_F(PlayDialogs, TomasAndPabloSpeakSpanish)
 {
