@@ -119,6 +119,18 @@ protected:
 
     std::string line() const { return textOf("Dialog/Line"); }
 
+    /// On a phone, walks up to Pablo and taps Use and the next line, to his question.
+    void tapOnToPablosQuestion()
+    {
+        standBefore("Pablo");
+        ASSERT_TRUE(shown("General/Use"));
+        user.click("General/Use");
+        world.run(0.7s);
+        ASSERT_TRUE(shown("Dialog"));
+        click("Dialog/Next");
+        ASSERT_EQ(line(), "Will you help her?");
+    }
+
     /// Steps onto the ring before Rui, which starts his lines on the one-line panel.
     void walkUpToRui()
     {
@@ -477,13 +489,7 @@ TEST_F(PlayDialogs, AFingerTalksPabloIntoInessMissionWhichHeRemembersOnceItIsDon
 {
     TestUser::usePhone();
     start("Quiet Yard");
-    standBefore("Pablo");
-    ASSERT_TRUE(shown("General/Use"));
-    user.click("General/Use");
-    world.run(0.7s);
-    ASSERT_TRUE(shown("Dialog"));
-    click("Dialog/Next");
-    ASSERT_EQ(line(), "Will you help her?");
+    ASSERT_NO_FATAL_FAILURE(tapOnToPablosQuestion());
     click(answer(2));
     EXPECT_EQ(line(), "The wind does it anyway, she says, so it may as well be you.");
     click("Dialog/Next");
@@ -521,13 +527,7 @@ TEST_P(PlayDialogsOnAPhoneOfSize, OnlyTheGeneralButtonsStayAndClearOfThePanelWhi
     start("Quiet Yard");
     Screen::setResolution(GetParam().first, GetParam().second, false);
     world.run(0.5s);
-    standBefore("Pablo");
-    ASSERT_TRUE(shown("On Foot/Jump"));
-    user.click("General/Use");
-    world.run(0.7s);
-    ASSERT_TRUE(shown("Dialog"));
-    click("Dialog/Next");
-    ASSERT_EQ(line(), "Will you help her?");
+    ASSERT_NO_FATAL_FAILURE(tapOnToPablosQuestion());
     TestUser::screenshot(fmt::format("pablo_phone_{}.png", GetParam().first));
 
     const campaign::Box panel = campaign::boxOf(findObject("Dialog"));
