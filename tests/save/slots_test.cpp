@@ -429,8 +429,12 @@ TEST_F(SaveSlots, TheNoticeOfAPostFoundLiesClearOfItsMenu)
     const campaign::Box box = campaign::boxOf(notice);
     EXPECT_GE(box.min.x, 0);
     EXPECT_LE(box.max.x, Screen::size().x);
-    for (const std::string_view other : {"Travel Menu", "Compass"})
+    for (const std::string_view other : {"Travel Menu", "Compass", "Energy Bar", "Energy Bar/Label", "Map Window"})
         EXPECT_FALSE(box.overlaps(campaign::boxOf(findObject(other)))) << "the notice lies over " << other;
+    // Nor does the menu cover the grenade counter under it.
+    EXPECT_FALSE(
+        campaign::boxOf(findObject("Travel Menu")).overlaps(campaign::boxOf(findObject("Player HUD/Grenades"))));
+    TestUser::screenshot("travel_post_found.png");
 }
 
 namespace {
