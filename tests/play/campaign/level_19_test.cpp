@@ -1,7 +1,9 @@
 // Level 19, the raid on the docks: a race down the harbour against the raiders, who walk down the lane by the water to
 // the gun post as the boat crosses. Its route, by keys and by thumbs, is played with the others' (levels_test.cpp).
 #include "character/controller/playerController.h"
+#include "damage/health/health.h"
 #include "game/GamePlayManager.h"
+#include "missions/markers/playerScreenObjectivesSystem.h"
 #include "movement/modes/swimSystem.h"
 #include "play/campaign/routes.h"
 #include "play/campaign/steering.h"
@@ -159,6 +161,69 @@ TEST(RaidOnTheDocks, ADawdlerFindsTheRaidersAtThePost)
         EXPECT_LT(across(raider.stop, post), 11) << raider.name << "'s stop is by the post";
     }
     EXPECT_FALSE(steps.dead());
+}
+
+// The way is marked a goal at a time: the docks' steps from the start, and the gun post once the player is on them,
+// until he mans it. One who falls off the landing stage and swims down the harbour to the steps, the boat left
+// behind, finds the raiders on their way to the post all the same, and stops them from it: they once came on only as
+// the boat was boarded, and he waited at the post for a raid that never came.
+TEST(RaidOnTheDocks, ASwimmerWhoFellOffTheLandingStageMeetsTheRaidAtThePost)
+{
+    TestWorld world(seedFromEnvironment());
+    TestUser user(world);
+    const Ref<GamePlayManager> game = startLevel(world, raid);
+    ASSERT_TRUE(game);
+    ASSERT_TRUE(world.runUntil([&] { return game->objectivescreen->activeInHierarchy(); }, 10s));
+    world.run(0.5s);
+    Steps steps(world, user);
+    steps.click("Objective/OK");
+    world.run(0.5s);
+    const Ref<playerScreenObjectivesSystem> viewer = findInScene<playerScreenObjectivesSystem>();
+    ASSERT_TRUE(viewer);
+    const auto marked = [&](std::string_view goal) {
+        const Ref<SceneObject> object = steps.find(goal);
+        return static_cast<bool>(
+            viewer->objectiveList.find([&](const auto& each) { return each->mapObject == object; }));
+    };
+    EXPECT_TRUE(marked("Steps Mark")) << "the docks' steps are not marked at the start";
+    EXPECT_FALSE(marked("Post Mark"));
+
+    // Off the stage's south edge, west of the boat, and down the harbour to the steps' north side.
+    const Ref<swimSystem> swim = steps.player()->object()->getComponent<swimSystem>();
+    ASSERT_TRUE(steps.walkTo({50.5f, 0, 51}, 0.8f, 10s));
+    ASSERT_TRUE(world.runUntil([&] { return swim->swimSystemActive; }, 5s))
+        << "still dry at " << toText(steps.position());
+    EXPECT_FALSE(steps.find("Raiders")->activeInHierarchy());
+    ASSERT_TRUE(steps.walkTo({50.5f, 0, 21}, 1, 60s));
+    steps.keyDown(KeyCode::W);
+    world.run(2s);
+    steps.press(KeyCode::Space);
+    world.run(0.3s);
+    steps.keyUp(KeyCode::W);
+    ASSERT_TRUE(world.runUntil([&] { return !swim->swimSystemActive && steps.player()->isPlayerOnGround(); }, 6s))
+        << "did not climb out onto the steps, at " << toText(steps.position());
+    ASSERT_TRUE(steps.walkTo({47, 0, 14}, 0.6f, 10s));
+    world.run(0.3s);
+    EXPECT_TRUE(steps.find("Raiders")->activeInHierarchy()) << "the raiders did not come on as he reached the docks";
+    EXPECT_FALSE(marked("Steps Mark")) << "the steps are still marked once he stands on them";
+    EXPECT_TRUE(marked("Post Mark")) << "the gun post is not marked once he is on the steps";
+    // TORVANE_SCREENSHOTS keeps a picture of the way on from the steps.
+    if (const char* folder = std::getenv("TORVANE_SCREENSHOTS"))
+        TestUser::screenshot(fmt::format("{}/level_19_swum_to_the_steps.png", folder));
+
+    ASSERT_TRUE(steps.walkThrough({{42.8f, 0, 10}, {42.8f, 0, 3}}, 0.6f));
+    ASSERT_TRUE(steps.getIn(steps.find("Gun Post")->getComponent<vehicleHUDManager>()));
+    world.run(0.5s);
+    EXPECT_FALSE(marked("Post Mark")) << "the gun post is still marked once manned";
+
+    // The raiders walk down the lane to the post, and its gun stops them.
+    for (int round = 0; round < 4 && !Steps::won(); round++)
+        for (const Raider& raider : theRaiders(steps)) {
+            const Ref<health> life = raider.body->object()->getComponent<health>();
+            if (life && !life->dead) steps.fireVehicleGunAt(raider.body->object(), 20s);
+            ASSERT_FALSE(steps.dead()) << "the gunner was shot down at the post";
+        }
+    EXPECT_TRUE(steps.awaitWin(8s));
 }
 
 }
