@@ -180,6 +180,29 @@ TEST(Campaign, TheHelicoptersObjectiveNamesTheKeysOnADesktopAndTheGamepadsButton
         EXPECT_THAT(handler->objective, testing::HasSubstr(phrase));
 }
 
+// The clock tower's objective says how each device draws the bow and looses it, as the phone's does: the bow is drawn
+// only while its button is held, and a press of the shot alone looses nothing.
+TEST(Campaign, TheClockTowersObjectiveNamesHowEachDeviceDrawsAndLoosesTheBow)
+{
+    TestWorld world;
+    Preferences::setInt("LevelSelected", 0);
+    Preferences::setInt("tutorial", 1);
+    world.loadScene("AI to hide and get on vehicles Demo");
+    world.step();
+    const Ref<SceneObject> level = findObject("Level 20", Inactive::include);
+    ASSERT_TRUE(level);
+    const Ref<LevelHandler> handler = level->getComponent<LevelHandler>();
+    EXPECT_THAT(handler->objective, testing::HasSubstr("(hold the right mouse button, then the left)"));
+    for (const auto& [device, phrase] : {std::pair{"Desktop Objective", "(hold the right mouse button, then the left)"},
+                                         std::pair{"Gamepad Objective", "(hold LT, then RT)"},
+                                         std::pair{"Phone Objective", "(hold Aim, then Shoot)"}}) {
+        const Ref<SceneObject> setter = findObject(fmt::format("Level 20/{}", device), Inactive::include);
+        ASSERT_TRUE(setter) << device;
+        setter->getComponent<onEnableCheckSystem>()->eventOnEnabled();
+        EXPECT_THAT(handler->objective, testing::HasSubstr(phrase)) << device;
+    }
+}
+
 // Without the mouse, the arrow keys find a button on each of the home menu's panels and the level's, and Return
 // presses it: Settings and back, Play, the objective's OK, and Next at the win. The first press on each panel acts as
 // if where it starts were selected: a direction moves on from there, and Return presses it.
