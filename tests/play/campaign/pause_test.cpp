@@ -2,6 +2,7 @@
 // still held goes on being held.
 #include "character/controller/playerController.h"
 #include "game/GamePlayManager.h"
+#include "input/touch/touchButtonListener.h"
 #include "support/testing.h"
 #include "ui/menus/menuPause.h"
 #include "weapons/firearms/manager/playerWeaponsManager.h"
@@ -99,6 +100,35 @@ TEST_F(HeldThroughThePause, OnAPhoneTheAimButtonWorksAgainAsAnOpenMenuShuts)
         EXPECT_NE(weapons->isAimingWeapons(), aimed) << "the tap after the menu did nothing";
     }
     EXPECT_TRUE(world.takeFaults().empty());
+}
+
+// A phone's button that opens a menu over the touch controls is let go under that menu, where the touch controls are
+// off or time stands still: it is back at rest as the game goes on, and does not look held for the rest of the level.
+// The pause button, the map's and the inventory's each once kept the press colour, or a part of the way to it.
+TEST_F(HeldThroughThePause, OnAPhoneTheButtonThatOpenedAMenuIsAtRestOnceItShuts)
+{
+    start(true);
+    struct Menu {
+        const char* button;
+        const char* shut;
+    };
+    for (const Menu& menu : {Menu{"Touch Buttons/General/Pause", "Game Buttons/Resume"},
+                             Menu{"Touch Buttons/General/Map", "Map Menu/Frame/Close"},
+                             Menu{"Touch Buttons/General/Inventory", "Inventory Menu/Close"}}) {
+        SCOPED_TRACE(menu.button);
+        const Ref<touchButtonListener> button = findObject(menu.button)->getComponent<touchButtonListener>();
+        ASSERT_TRUE(button && button->buttonIcon);
+        const Color resting = button->buttonIcon->color();
+        user.click(menu.button);
+        world.run(0.5s);
+        const Ref<SceneObject> shut = findObject(menu.shut, Inactive::include);
+        ASSERT_TRUE(shut && shut->activeInHierarchy()) << "the button did not open its menu";
+        user.click(menu.shut);
+        world.run(1s);
+        ASSERT_TRUE(button->object()->activeInHierarchy() && button->buttonColorVisible);
+        EXPECT_EQ(button->buttonIcon->color(), resting) << "the button looks held after its menu shut";
+        EXPECT_FALSE(button->pressed);
+    }
 }
 
 TEST_F(HeldThroughThePause, TheRightButtonLetGoUnderThePauseMenuEndsTheAimAndOneStillHeldKeepsIt)
