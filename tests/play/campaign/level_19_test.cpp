@@ -171,13 +171,8 @@ TEST(RaidOnTheDocks, ASwimmerWhoFellOffTheLandingStageMeetsTheRaidAtThePost)
 {
     TestWorld world(seedFromEnvironment());
     TestUser user(world);
-    const Ref<GamePlayManager> game = startLevel(world, raid);
-    ASSERT_TRUE(game);
-    ASSERT_TRUE(world.runUntil([&] { return game->objectivescreen->activeInHierarchy(); }, 10s));
-    world.run(0.5s);
+    ASSERT_TRUE(startLevelInPlay(world, user, raid, false));
     Steps steps(world, user);
-    steps.click("Objective/OK");
-    world.run(0.5s);
     const Ref<playerScreenObjectivesSystem> viewer = findInScene<playerScreenObjectivesSystem>();
     ASSERT_TRUE(viewer);
     const auto marked = [&](std::string_view goal) {
