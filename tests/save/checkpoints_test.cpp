@@ -118,3 +118,42 @@ TEST(Checkpoints, ARespawnOverAGapKeepsTheGatesHeightAndSwitchingOneOffWakesAllT
     checkpoints->disableCheckPoint(gate->checkpointID);
     for (const auto& each : gates) EXPECT_EQ(each->object()->activeSelf(), each != gate) << each->object()->name();
 }
+
+// The design-time tool lays the gates out along the list: the first on the manager, each next one a unit in front of
+// the last, numbered from 1. The offset belongs to the editor's view ray, so a gate placed by the list takes none.
+TEST(Checkpoints, TheToolPlacesEachNewGateByTheListAndNumbersItFromOne)
+{
+    TestWorld world;
+    const auto checkpoints = world.build<checkpointSystem>(R"(
+        name: Checkpoints
+        position: [2, 0, 0]
+        components:
+          checkpointSystem:
+            {checkpointPrefab: Gate Template, checkpointsPositionOffset: [0, 1, 0], triggerScale: [3, 2, 1]}
+        children:
+          Gate Template:
+            active: false
+            components: {BoxCollider: {isTrigger: true}, checkpointElement: {}}
+    )");
+    checkpoints->addNewCheckpoint();
+    checkpoints->addNewCheckpoint();
+
+    ASSERT_EQ(checkpoints->checkPointList.size(), 2);
+    ASSERT_EQ(checkpoints->checkPoinElementtList.size(), 2);
+    const struct {
+        const char* name;
+        Vec3 position;
+        int checkpointID;
+    } gates[] = {{"Checkpoint 1", {2, 0, 0}, 1}, {"Checkpoint 2", {2, 0, 1}, 2}};
+    for (int index = 0; index < 2; ++index) {
+        const auto& gate = gates[index];
+        const auto& element = checkpoints->checkPoinElementtList[index];
+        EXPECT_EQ(element->object()->name(), gate.name);
+        EXPECT_TRUE(isNear(element->transform()->position(), gate.position, 1e-4f)) << gate.name;
+        EXPECT_EQ(element->checkpointID, gate.checkpointID);
+        EXPECT_EQ(element->checkpointManager, checkpoints);
+        EXPECT_EQ(element->transform()->parent(), checkpoints->transform());
+        EXPECT_TRUE(isNear(element->getComponent<BoxCollider>()->size(), Vec3(3, 2, 1), 1e-4f)) << gate.name;
+    }
+    EXPECT_TRUE(world.takeFaults().empty());
+}

@@ -95,8 +95,7 @@ void checkpointSystem::addNewCheckpoint()
     if (!checkPointList.empty() && checkPointList.last())
         position = checkPointList.last()->position() + checkPointList.last()->forward();
 
-    const Ref<SceneObject> checkpoint =
-        instantiate(checkpointPrefab, position + checkpointsPositionOffset, Quat::identity, transform());
+    const Ref<SceneObject> checkpoint = instantiate(checkpointPrefab, position, Quat::identity, transform());
     checkpoint->setName("Checkpoint " + std::to_string(checkPointList.size() + 1));
     if (const auto box = checkpoint->getComponent<BoxCollider>())
         if (triggerScale != Vec3::zero) box->setSize(triggerScale);

@@ -17,8 +17,8 @@ public:
 
     // Placing checkpoints at design time
     Ref<SceneObject> checkpointPrefab;
-    LayerMask layerToPlaceNewCheckpoints;
-    Vec3 checkpointsPositionOffset;
+    LayerMask layerToPlaceNewCheckpoints;  ///< Where the editor's view ray sets a new checkpoint down.
+    Vec3 checkpointsPositionOffset;  ///< Added to that ray's hit; a checkpoint placed by the list takes none.
     Vec3 triggerScale;
 
     LayerMask layerToRespawn;  ///< The ground that a respawned player is dropped onto.
