@@ -189,8 +189,13 @@ TEST_F(SkillsPage, ByMouseWithTheDoublePressASlotIsOfferedOnItsSecondPressOnly)
 
     click(lightFeet);
     EXPECT_FALSE(findObject(learn)) << "the first press only shows the skill";
+    ASSERT_TRUE(page->currentSkillInfo);
+    EXPECT_EQ(page->currentSkillInfo->Name, "Light Feet") << "the skill behind the slot pressed";
+    EXPECT_EQ(page->currentSkillSlotPanelInfo.skillSlot, findObject(lightFeet));
     click(longBreath);
     EXPECT_FALSE(findObject(learn));
+    ASSERT_TRUE(page->currentSkillInfo);
+    EXPECT_EQ(page->currentSkillInfo->Name, "Long Breath");
     click(lightFeet);
     EXPECT_FALSE(findObject(learn)) << "another slot between starts over";
     click(lightFeet);

@@ -72,17 +72,18 @@ void playerSkillsUISystem::checkSkillPressed(Ref<SceneObject> skillSlot)
     showConfirmPanel(false);
     hideSelectionMarker();
     currentSkillUIInfo = slot;
+    currentSkillSlotPanelInfo = slot->widgets();
+    currentSkillInfo = skillOf(*slot);
     updateCurrentSkillInfo();
 
     const bool repeated = std::exchange(previousSkillUIInfo, slot) == slot;
-    slot->widgets().slotPressedIcon->setActive(true);
+    currentSkillSlotPanelInfo.slotPressedIcon->setActive(true);
 
-    const Shared<Skill> skill = skillOf(*slot);
-    const bool onOffer = skill && skill->skillUnlocked && !skill->skillComplete;
+    const bool onOffer = currentSkillInfo && currentSkillInfo->skillUnlocked && !currentSkillInfo->skillComplete;
     if (!onOffer || (useDoublePressToShowIncreaseSkillButtonEnabled && !repeated)) return;
 
     showConfirmPanel(true);
-    confirmUseSkillPointsPanel->setPosition(slot->widgets().confirmUseSkillPointsPanelPosition->position());
+    confirmUseSkillPointsPanel->setPosition(currentSkillSlotPanelInfo.confirmUseSkillPointsPanelPosition->position());
 }
 
 void playerSkillsUISystem::confirmUseSkillPointsOnCurrentSkillSlot()
@@ -94,11 +95,11 @@ void playerSkillsUISystem::confirmUseSkillPointsOnCurrentSkillSlot()
                                                           playerExperienceManager->totalExperiencePoints, false);
     if (showDebugPrint) Log::info(toText(price));
 
-    const Shared<Skill> skill = skillOf(*slot);
-    if (skill && price == playerSkillsSystem::refused)
+    currentSkillInfo = skillOf(*slot);
+    if (currentSkillInfo && price == playerSkillsSystem::refused)
         eventOnNotEnoughSkillPoints();
-    else if (skill)
-        finishPurchase(*skill, price);
+    else if (currentSkillInfo)
+        finishPurchase(*currentSkillInfo, price);
     showConfirmPanel(false);
 }
 
@@ -106,10 +107,10 @@ void playerSkillsUISystem::finishPurchase(const Skill& skill, int price)
 {
     playerExperienceManager->useSkillPoints(price);
 
-    const skillSlotPanelInfo& widgets = currentSkillUIInfo->widgets();
-    widgets.slotActive->setActive(true);
-    widgets.slotUnlocked->setActive(false);
-    if (skill.useSkillLevel && skill.skillActive) showLevelText(widgets, skill);
+    currentSkillSlotPanelInfo = currentSkillUIInfo->widgets();
+    currentSkillSlotPanelInfo.slotActive->setActive(true);
+    currentSkillSlotPanelInfo.slotUnlocked->setActive(false);
+    if (skill.useSkillLevel && skill.skillActive) showLevelText(currentSkillSlotPanelInfo, skill);
 
     unlockFollowUps(*currentSkillUIInfo, skill);
     updateCurrentSkillInfo();
@@ -135,8 +136,9 @@ void playerSkillsUISystem::unlockSkillSlot(int skillSlotIndex)
         return;
     }
     const skillUIInfo& slot = *currentSkillUICategoryInfo->skillUIInfoList[skillSlotIndex];
-    slot.widgets().slotLocked->setActive(false);
-    slot.widgets().slotUnlocked->setActive(true);
+    currentSkillSlotPanelInfo = slot.widgets();
+    currentSkillSlotPanelInfo.slotLocked->setActive(false);
+    currentSkillSlotPanelInfo.slotUnlocked->setActive(true);
     playerSkillsManager->unlockSkillSlotByName(slot.Name);
     if (showDebugPrint) Log::info("unlock {}", slot.Name);
 }
@@ -165,10 +167,11 @@ void playerSkillsUISystem::updateSkillSlots()
                 Log::info("skill with category and index {} {} not found", slot->categorySkillIndex, slot->skillIndex);
             if (!skill || !skill->skillUnlocked) continue;
 
-            const skillSlotPanelInfo& widgets = slot->widgets();
-            widgets.slotLocked->setActive(false);
-            (skill->skillActive ? widgets.slotActive : widgets.slotUnlocked)->setActive(true);
-            if (skill->useSkillLevel) showLevelText(widgets, *skill);
+            currentSkillSlotPanelInfo = slot->widgets();
+            currentSkillSlotPanelInfo.slotLocked->setActive(false);
+            (skill->skillActive ? currentSkillSlotPanelInfo.slotActive : currentSkillSlotPanelInfo.slotUnlocked)
+                ->setActive(true);
+            if (skill->useSkillLevel) showLevelText(currentSkillSlotPanelInfo, *skill);
         }
     }
 }

@@ -83,6 +83,8 @@ public:
     Shared<skillUICategoryInfo> currentSkillUICategoryInfo;
     Shared<skillUIInfo> currentSkillUIInfo;
     Shared<skillUIInfo> previousSkillUIInfo;  ///< The slot pressed last.
+    skillSlotPanelInfo currentSkillSlotPanelInfo;  ///< The widgets of the slot handled last.
+    Shared<playerSkillsSystem::skillInfo> currentSkillInfo;  ///< The skill behind the current slot.
 
     void openOrCloseSkillsMenu(bool state);
 
