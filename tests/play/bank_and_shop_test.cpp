@@ -321,14 +321,23 @@ TEST_F(BankAndShop, ByMouseThePlayerBuysSellsIsRefusedAndTheShopIsKeptBySaveQuit
     EXPECT_EQ(findObject("Shop Menu/Money")->getComponent<Text>()->text(), "75 $");
     TestUser::screenshot("shop_menu_buy.png");
 
+    // A sale made is said in light green, a refusal in red, in the same place.
+    const auto said = [](std::string_view line) { return findObject(line)->getComponent<Text>(); };
     click("Shop Menu/Details/Buy");
     EXPECT_EQ(held("Health Kit"), kits + 1);
     EXPECT_EQ(money->currentMoneyAmount, 35);
     EXPECT_EQ(stock("Health Kit")->amount, 2);
+    EXPECT_EQ(said("Shop Menu/Details/Message")->text(), "Bought");
+    EXPECT_EQ(said("Shop Menu/Details/Warning")->text(), "");
+    EXPECT_GT(said("Shop Menu/Details/Message")->color().g, said("Shop Menu/Details/Message")->color().r);
+    TestUser::screenshot("shop_menu_bought.png");
     click("Shop Menu/Details/Buy");
     EXPECT_EQ(held("Health Kit"), kits + 1);
     EXPECT_EQ(money->currentMoneyAmount, 35);
-    EXPECT_EQ(findObject("Shop Menu/Details/Message")->getComponent<Text>()->text(), "Not enough money");
+    EXPECT_EQ(said("Shop Menu/Details/Warning")->text(), "Not enough money");
+    EXPECT_EQ(said("Shop Menu/Details/Message")->text(), "");
+    EXPECT_GT(said("Shop Menu/Details/Warning")->color().r, said("Shop Menu/Details/Warning")->color().g);
+    TestUser::screenshot("shop_menu_refused.png");
 
     // Two herbs for 20, then sold back for 5 each.
     click(goodsSlot("Herb"));
