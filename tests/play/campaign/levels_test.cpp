@@ -585,13 +585,15 @@ TEST_P(CampaignLevelOnAPhone, IsWonByItsRoute)
     EXPECT_TRUE(game->levelWon());
 }
 
-// The first job, the driving course, the finale, the vault and the raid on the docks played through by a gamepad
-// alone, as a new player plays them: A closes the objective, the left stick walks, drives and motors the boat, the
-// right one looks, the triggers aim, shoot and fire the car's and the gun post's guns, and Y gets into the car, the
+// The first job, the driving course, the finale, the vault, the warden and the raid on the docks played through by a
+// gamepad alone, as a new player plays them: A closes the objective, the left stick walks, drives and motors the boat,
+// the right one looks, the triggers aim, shoot and fire the car's and the gun post's guns, and Y gets into the car, the
 // boat and the post and out; in the vault A presses the first terminal's Hack key, the left stick enters the hack's
-// arrows and turns the padlock's wheels, and Y takes the lift up and the robot. No damage number is drawn over a panel
-// at the screen's border on the way. With TORVANE_SCREENSHOTS and TORVANE_SHOTS_AT the way is pictured, and each
-// picture says which of the HUD's widgets lie over others in it; the pictures fail no test, as the HUD tests do that.
+// arrows and turns the padlock's wheels, and Y takes the lift up and the robot; at the fountain the D-pad's right casts
+// the stillness, X the snatch and the right trigger the stones, as the gamepad's objective says. No damage number is
+// drawn over a panel at the screen's border on the way. With TORVANE_SCREENSHOTS and TORVANE_SHOTS_AT the way is
+// pictured, and each picture says which of the HUD's widgets lie over others in it; the pictures fail no test, as the
+// HUD tests do that.
 class CampaignLevelByGamepad : public testing::TestWithParam<int> {};
 
 TEST_P(CampaignLevelByGamepad, IsWonByItsRoute)
@@ -615,7 +617,8 @@ TEST_P(CampaignLevelByGamepad, IsWonByItsRoute)
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, CampaignLevelByGamepad,
-                         testing::Values(0, 2, 11, levelIndexOf(playLevel15), levelIndexOf(playLevel19)),
+                         testing::Values(0, 2, 11, levelIndexOf(playLevel15), levelIndexOf(playLevel16),
+                                         levelIndexOf(playLevel19)),
                          [](const testing::TestParamInfo<int>& info) {
                              return fmt::format("Level{:02}", info.param + 1);
                          });

@@ -87,6 +87,9 @@ std::optional<PadControl> padControlOf(KeyCode key)
     case KeyCode::LeftControl: return PadControl{.button = GamepadButton::RightBumper};
     case KeyCode::LeftShift: return PadControl{.button = GamepadButton::LeftStickClick};
     case KeyCode::LeftArrow: return PadControl{.button = GamepadButton::RightStickClick};
+    // The spells' Snatch and Stillness.
+    case KeyCode::RightArrow: return PadControl{.button = GamepadButton::X};
+    case KeyCode::DownArrow: return PadControl{.axis = GamepadAxis::DPadX, .value = 1};
     case KeyCode::Tab: return PadControl{.button = GamepadButton::LeftBumper};
     case KeyCode::I: return PadControl{.button = GamepadButton::Back};
     case KeyCode::Escape: return PadControl{.button = GamepadButton::Start};
