@@ -563,5 +563,86 @@ TEST(CampaignByTouch, TheFistsButtonsGiveWayWhereTheSpellsTakeTheFistsInput)
                 << "the finger went to a button that does nothing";
     }
 }
+
+/// Whether the widget is faded out by a canvas group over it, and lets a thumb through to the view's pad behind it.
+bool fadedOut(const Ref<SceneObject>& widget)
+{
+    for (Ref<Transform> at = widget->transform(); at; at = at->parent())
+        if (const Ref<CanvasGroup> group = at->object()->getComponent<CanvasGroup>(); group && group->alpha() <= 0)
+            return true;
+    return false;
+}
+
+/// What a phone's buttons were seen to be as each frame is drawn, on foot, at a device and driving something from
+/// afar, leaving out the frame in which the player came there and the next, while the buttons catch up.
+class DeviceButtonsWatch : public Component {
+public:
+    enum class Where { onFoot, atADevice, fromAfar };
+    /// For each place and button, whether it was seen shown and whether it was seen faded out.
+    std::map<std::pair<Where, std::string>, std::pair<bool, bool>> seen;
+    int framesAt[3] = {};
+
+protected:
+    void onLateUpdate() override
+    {
+        const Ref<Transform> body = playerBody();
+        const Ref<playerController> player = body ? body->object()->getComponent<playerController>() : nullptr;
+        if (!player) return;
+        const Where where = !player->isUsingDevice()    ? Where::onFoot
+                            : player->overridingElement ? Where::fromAfar
+                                                        : Where::atADevice;
+        framesThere_ = where == where_ ? framesThere_ + 1 : 0;
+        where_ = where;
+        if (framesThere_ < 2) return;
+        framesAt[int(where)]++;
+        for (const char* name : {"On Foot/Jump", "On Foot/Crouch", "On Foot/Sprint", "Close Combat/Punch",
+                                 "General/Use", "General/Pause", "Movement Stick"}) {
+            const Ref<SceneObject> button =
+                findObject(std::string("Touch ") + (name[0] == 'M' ? "Sticks/" : "Buttons/") + name);
+            if (!button || !button->activeInHierarchy()) continue;
+            auto& [shown, faded] = seen[{where, name}];
+            (fadedOut(button) ? faded : shown) = true;
+        }
+    }
+
+private:
+    Where where_ = Where::onFoot;
+    int framesThere_ = 0;
+};
+
+// At the vault's terminal and padlock the player's own actions are silent, and a phone shows none of their buttons:
+// Jump, Crouch, Sprint and Punch stood around the device's screen, over the padlock's wheels, and a tap did nothing.
+// The stick stays, which enters the hack's arrows and turns the wheels, and so do Use, which leaves, and Pause. The
+// robot driven from the terminal upstairs keeps Jump, Sprint and Crouch for its jump, its speed and its brake, and the
+// fists' go; back on foot they are all there.
+TEST(CampaignByTouch, AtADeviceOnlyTheButtonsThatWorkThereShow)
+{
+    TestWorld world;
+    TestUser user(world);
+    TestUser::usePhone();
+    ASSERT_TRUE(startLevel(world, levelIndexOf(playLevel15)));
+    const Ref<DeviceButtonsWatch> watch = world.add<DeviceButtonsWatch>("Device Buttons Watch");
+    ASSERT_TRUE(playLevel15(world, user));
+    using Where = DeviceButtonsWatch::Where;
+    for (const Where where : {Where::onFoot, Where::atADevice, Where::fromAfar})
+        ASSERT_GT(watch->framesAt[int(where)], 30) << "the route never stood there: " << int(where);
+    const auto expectSeen = [&](Where where, const char* name, bool faded) {
+        const auto [shown, fadedSeen] = watch->seen[{where, name}];
+        SCOPED_TRACE(fmt::format("{} where {}", name, int(where)));
+        EXPECT_EQ(shown, !faded);
+        EXPECT_EQ(fadedSeen, faded);
+    };
+    for (const char* name : {"On Foot/Jump", "On Foot/Crouch", "On Foot/Sprint", "Close Combat/Punch"}) {
+        expectSeen(Where::onFoot, name, false);
+        expectSeen(Where::atADevice, name, true);
+    }
+    for (const char* name : {"On Foot/Jump", "On Foot/Crouch", "On Foot/Sprint"})
+        expectSeen(Where::fromAfar, name, false);
+    expectSeen(Where::fromAfar, "Close Combat/Punch", true);
+    for (const Where where : {Where::onFoot, Where::atADevice}) expectSeen(where, "General/Use", false);
+    for (const Where where : {Where::onFoot, Where::atADevice, Where::fromAfar})
+        expectSeen(where, "General/Pause", false);
+    for (const Where where : {Where::atADevice, Where::fromAfar}) expectSeen(where, "Movement Stick", false);
+}
 }
 }
