@@ -284,6 +284,9 @@ TEST(CampaignSpanish, EveryLevelsObjectiveAndNewsHaveTheirSpanish)
     EXPECT_EQ(UIElementsLocalizationManager::GetLocalizedValue(
                   "The east shutter is rolling up: the takings are at the back of the shed"),
               "La persiana del este se está subiendo: el botín está al fondo del almacén");
+    EXPECT_EQ(UIElementsLocalizationManager::GetLocalizedValue(
+                  "A camera saw you: keep to the lane along the right-hand wall, off the red floor"),
+              "Una cámara te ha visto: ve por el pasillo junto a la pared de la derecha, fuera del suelo rojo");
 
     // The bank's news, as the last robber falls, comes up on the player's HUD in Spanish.
     const Ref<SceneObject> wayOut = findObject("Level 7/Way Out", Inactive::include);
