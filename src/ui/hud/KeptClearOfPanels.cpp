@@ -15,6 +15,20 @@ constexpr int movesInARow = 3;
 /// Every move tried: none, four ways off the first panel, four off each next one.
 constexpr int movesTried = 1 + 4 + 4 * 4 + 4 * 4 * 4;
 
+/// The shortest move that brings the area onto the screen along each axis: none along one where it is on it already,
+/// or wider than the screen.
+Vec2 ontoTheScreen(const ScreenArea& area, const ScreenArea& screen)
+{
+    const auto along = [](float low, float high, float screenLow, float screenHigh) {
+        if (high - low > screenHigh - screenLow) return 0.f;
+        if (low < screenLow) return screenLow - low;
+        if (high > screenHigh) return screenHigh - high;
+        return 0.f;
+    };
+    return {along(area.min.x, area.max.x, screen.min.x, screen.max.x),
+            along(area.min.y, area.max.y, screen.min.y, screen.max.y)};
+}
+
 }
 
 void KeptClearOfPanels::onLateUpdate()
@@ -36,8 +50,13 @@ void KeptClearOfPanels::keepClear(RectTransform& widget) const
     const Ref<RectTransform> screenRect = canvas ? canvas->getComponent<RectTransform>() : nullptr;
     if (!screenRect) return;
     const ScreenArea screen = ScreenArea::of(*screenRect);
-    const ScreenArea start = ScreenArea::of(widget);
-    if (!panelMet(start)) return;
+    const ScreenArea placed = ScreenArea::of(widget);
+    const Vec2 onto = ontoTheScreen(placed, screen);
+    const ScreenArea start = placed.moved(onto);
+    if (!panelMet(start)) {
+        if (onto != Vec2::zero) widget.setPosition(widget.position() + Vec3(onto));
+        return;
+    }
 
     // Off the panel met, each way, and from there off the next one met: the shortest move that ends clear of every
     // panel and on the screen. Where there is none, the widget stays where it was placed.
@@ -53,7 +72,7 @@ void KeptClearOfPanels::keepClear(RectTransform& widget) const
         const Move move = moves[next];
         if (best && move.by.length() >= best->length()) continue;
         const ScreenArea area = start.moved(move.by);
-        // Where it was placed it may stand partly off the screen, over a thing at the border; moved, it is on it.
+        // Wider or taller than the screen, it may stand partly off it where it was placed; moved, it is on it.
         if (move.count > 0 && !screen.holds(area)) continue;
         const RectTransform* met = panelMet(area);
         if (!met) {
@@ -66,7 +85,8 @@ void KeptClearOfPanels::keepClear(RectTransform& widget) const
                                Vec2(0, in.min.y - area.max.y - margin), Vec2(0, in.max.y - area.min.y + margin)})
             moves[count++] = {move.by + way, move.count + 1};
     }
-    if (best) widget.setPosition(widget.position() + Vec3(*best));
+    const Vec2 by = onto + best.value_or(Vec2::zero);
+    if (by != Vec2::zero) widget.setPosition(widget.position() + Vec3(by));
 }
 
 }

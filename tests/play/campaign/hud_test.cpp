@@ -4,6 +4,8 @@
 #include "character/controller/playerController.h"
 #include "core/events/onEnableCheckSystem.h"
 #include "damage/health/health.h"
+#include "devices/doors/doorSystem.h"
+#include "devices/elevators/elevatorSystem.h"
 #include "game/GamePlayManager.h"
 #include "game/LevelHandler.h"
 #include "game/level/KillCounter.h"
@@ -2899,6 +2901,73 @@ TEST(CampaignHud, AMarkerUnderTheUsePromptIsNotDrawn)
     for (const Case& each : cases) {
         ASSERT_TRUE(probe.place(each.at)) << each.where;
         EXPECT_NE(probe.hidden(), each.drawn) << each.where;
+    }
+}
+
+// A prompt that follows a device near the screen's border stands whole on the screen: in the vault's lift, ridden up,
+// "Go down a floor" over the cabin's switch at the view's right edge ran off it and read "Go down a flo". Turned about
+// in the cabin, the player sees its prompt whole at every frame, as near the border as it will go.
+TEST(CampaignHud, AUsePromptOverADeviceAtTheScreensBorderStandsWholeOnIt)
+{
+    for (const bool pad : {false, true}) {
+        SCOPED_TRACE(pad ? "gamepad" : "desktop");
+        TestWorld world;
+        TestUser user(world);
+        std::optional<PadHands> hands;
+        if (pad) hands.emplace(user);
+        ASSERT_TRUE(startLevelInPlay(world, user, levelIndexOf(playLevel15), false));
+        Steps steps(world, user);
+        // A point of the strongroom, as the level's route names them: its x runs south, its z east, from the first
+        // door.
+        const auto inTheStrongroom = [](float x, float z, float height = 0) {
+            return Vec3(-10 + z, height, -40.2f - x);
+        };
+        const Ref<elevatorSystem> lift = findObject("Lift/Cabin")->getComponent<elevatorSystem>();
+        const Ref<doorSystem> landing = findObject("Lift/Landing 0/Door")->getComponent<doorSystem>();
+        // Along the hall's lane, which the route reaches by the terminal's hack and the padlock's note.
+        playerBody()->setPosition(inTheStrongroom(2.6f, 19.2f));
+        world.run(0.5s);
+        ASSERT_TRUE(steps.walkTo(inTheStrongroom(1.5f, 19.6f), 0.25f));
+        steps.lookAt(inTheStrongroom(1.1f, 20.5f, 1.3f));
+        steps.press(KeyCode::E);
+        ASSERT_TRUE(world.runUntil([&] { return landing->isDoorOpened() && !lift->moving; }, 12s));
+        ASSERT_TRUE(steps.walkTo(inTheStrongroom(2.3f, 20.0f), 0.3f));
+        ASSERT_TRUE(steps.walkThrough({inTheStrongroom(2.3f, 21.9f), inTheStrongroom(2.8f, 21.2f)}, 0.25f));
+        steps.lookAt(inTheStrongroom(3.5f, 21.1f, 1.3f));
+        world.run(0.3s);
+        steps.press(KeyCode::E);
+        ASSERT_TRUE(
+            world.runUntil([&] { return lift->currentFloor == 1 && !lift->moving && !lift->closingDoors; }, 12s));
+        world.run(1s);
+
+        const Ref<SceneObject> prompt = findObject("Dynamic Elements/Use Prompt", Inactive::include);
+        int shownFrames = 0;
+        float nearest = Screen::width();
+        const auto check = [&](int frame) {
+            if (!prompt->activeInHierarchy()) return;
+            const Box box = boxOf(prompt);
+            shownFrames++;
+            EXPECT_GE(box.min.x, -0.5f) << "at frame " << frame;
+            EXPECT_LE(box.max.x, Screen::width() + 0.5f) << "at frame " << frame;
+            const float fromTheBorder = Math::min(box.min.x, Screen::width() - box.max.x);
+            if (fromTheBorder < 1 && nearest >= 1)
+                if (const char* folder = std::getenv("TORVANE_SCREENSHOTS"))
+                    TestUser::screenshot(
+                        fmt::format("{}/prompt_at_the_border_{}.png", folder, pad ? "gamepad" : "desktop"));
+            nearest = Math::min(nearest, fromTheBorder);
+        };
+        check(0);
+        for (int frame = 1; frame <= 120; ++frame) {
+            const float way = frame <= 60 ? -1.f : 1.f;
+            if (pad)
+                handLook(user, {way * 6, 0});
+            else
+                user.moveMouseBy({way * 6, 0});
+            world.step();
+            check(frame);
+        }
+        EXPECT_GT(shownFrames, 2);
+        EXPECT_LT(nearest, 1) << "the prompt never came to the border";
     }
 }
 
