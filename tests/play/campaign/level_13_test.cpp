@@ -15,6 +15,23 @@ namespace {
 
 constexpr int depotFuse = 12;
 
+/// Up to a step short of the fuse and Grab, as a player does it; a fuse nudged on the way rolls on and is followed, a
+/// few times at the most. Whether it is in the hands.
+bool grabFuse(TestWorld& world, Steps& steps, const Ref<SceneObject>& fuse, int tries = 3)
+{
+    const Ref<grabObjects> hands = steps.player()->getComponent<grabObjects>();
+    for (int attempt = 0; attempt < tries && !hands->carryingPhysicalObject; ++attempt) {
+        const Vec3 at = fuse->transform()->position();
+        const Vec3 from = steps.position();
+        const Vec3 way = Vec3(at.x - from.x, 0, at.z - from.z).normalized();
+        if (!steps.walkTo({at.x - way.x, 0, at.z - way.z}, 0.4f)) continue;
+        steps.lookAt(fuse->transform()->position());
+        steps.press(KeyCode::B);
+        world.runUntil([&] { return hands->carryingPhysicalObject; }, 2s);
+    }
+    return hands->carryingPhysicalObject;
+}
+
 // Without the fuse the shed stays shut: a player who walks straight to the shutters meets them down, and the side
 // doors boarded.
 TEST(DepotFuse, WithoutTheFuseTheShedStaysShut)
@@ -49,16 +66,9 @@ TEST(DepotFuse, TheFusesPalletLiesClearOfTheYardsStation)
     const Ref<SceneObject> fuse = steps.find("Fuse");
     const Ref<SceneObject> station = findObject("Yard Station");
     ASSERT_TRUE(fuse && station);
-    const Ref<grabObjects> hands = steps.player()->getComponent<grabObjects>();
 
     // Straight from the start to a step short of the fuse, wherever its pallet lies.
-    const Vec3 at = fuse->transform()->position();
-    const Vec3 from = steps.position();
-    const Vec3 way = Vec3(at.x - from.x, 0, at.z - from.z).normalized();
-    ASSERT_TRUE(steps.walkTo({at.x - way.x * 1.0f, 0, at.z - way.z * 1.0f}, 0.4f));
-    steps.lookAt(at);
-    steps.press(KeyCode::B);
-    ASSERT_TRUE(world.runUntil([&] { return hands->carryingPhysicalObject; }, 2s)) << "the fuse was not grabbed";
+    ASSERT_TRUE(grabFuse(world, steps, fuse, 1)) << "the fuse was not grabbed";
     EXPECT_FALSE(station->getComponent<quickTravelStationSystem>()->stationActivated)
         << "the player stood on the station's pad to grab the fuse";
 
@@ -88,20 +98,7 @@ TEST(DepotFuse, AThrownFuseIsMarkedWhereItLiesAndStaysAboutTheYard)
     };
     EXPECT_TRUE(marked());
 
-    // Up to a step short of the fuse and Grab; a fuse nudged on the way rolls on, and is followed.
-    const auto grab = [&] {
-        for (int tries = 0; tries < 3 && !hands->carryingPhysicalObject; ++tries) {
-            const Vec3 at = fuse->transform()->position();
-            const Vec3 from = steps.position();
-            const Vec3 way = Vec3(at.x - from.x, 0, at.z - from.z).normalized();
-            if (!steps.walkTo({at.x - way.x, 0, at.z - way.z}, 0.4f)) continue;
-            steps.lookAt(fuse->transform()->position());
-            steps.press(KeyCode::B);
-            world.runUntil([&] { return hands->carryingPhysicalObject; }, 1s);
-        }
-        return hands->carryingPhysicalObject;
-    };
-    ASSERT_TRUE(grab()) << "the fuse was not grabbed";
+    ASSERT_TRUE(grabFuse(world, steps, fuse)) << "the fuse was not grabbed";
     world.run(0.5s);
     EXPECT_FALSE(marked()) << "the fuse in the hands is still marked";
 
@@ -119,7 +116,7 @@ TEST(DepotFuse, AThrownFuseIsMarkedWhereItLiesAndStaysAboutTheYard)
         << "hardly thrown: " << toText(landed);
     EXPECT_TRUE(marked()) << "the thrown fuse is not marked where it lies";
 
-    ASSERT_TRUE(grab()) << "the thrown fuse was not grabbed again";
+    ASSERT_TRUE(grabFuse(world, steps, fuse)) << "the thrown fuse was not grabbed again";
     world.run(0.5s);
     EXPECT_FALSE(marked());
     ASSERT_TRUE(steps.walkThrough({{-4, 0, 4}, {0, 0, 20}, {0, 0, 22.6f}}, 0.4f));
