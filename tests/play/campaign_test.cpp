@@ -159,18 +159,25 @@ TEST(Campaign, TheHomeMenusSettingsNameAGamepadsButtonsWhileItIsPlayed)
     EXPECT_EQ(shown(), "Settings/Controls");
 }
 
+/// The city's level of that name, read before any level starts; its objective is the desktop's until a device's setter
+/// runs.
+Ref<LevelHandler> levelInTheCity(TestWorld& world, std::string_view name)
+{
+    Preferences::setInt("LevelSelected", 0);
+    Preferences::setInt("tutorial", 1);
+    world.loadScene("AI to hide and get on vehicles Demo");
+    world.step();
+    const Ref<SceneObject> level = findObject(name, Inactive::include);
+    return level ? level->getComponent<LevelHandler>() : nullptr;
+}
+
 // The helicopter's objective names its turns and its climb on a desktop by their keys and on a gamepad by its D-pad
 // and bumpers, each device's alone.
 TEST(Campaign, TheHelicoptersObjectiveNamesTheKeysOnADesktopAndTheGamepadsButtonsOnAGamepad)
 {
     TestWorld world;
-    Preferences::setInt("LevelSelected", 0);
-    Preferences::setInt("tutorial", 1);
-    world.loadScene("AI to hide and get on vehicles Demo");
-    world.step();
-    const Ref<SceneObject> level = findObject("Level 11", Inactive::include);
-    ASSERT_TRUE(level);
-    const Ref<LevelHandler> handler = level->getComponent<LevelHandler>();
+    const Ref<LevelHandler> handler = levelInTheCity(world, "Level 11");
+    ASSERT_TRUE(handler);
     for (const char* phrase : {"Z and C turn", "R and F climb and sink"})
         EXPECT_THAT(handler->objective, testing::HasSubstr(phrase));
     const Ref<SceneObject> gamepads = findObject("Level 11/Gamepad Objective", Inactive::include);
@@ -185,13 +192,8 @@ TEST(Campaign, TheHelicoptersObjectiveNamesTheKeysOnADesktopAndTheGamepadsButton
 TEST(Campaign, TheClockTowersObjectiveNamesHowEachDeviceDrawsAndLoosesTheBow)
 {
     TestWorld world;
-    Preferences::setInt("LevelSelected", 0);
-    Preferences::setInt("tutorial", 1);
-    world.loadScene("AI to hide and get on vehicles Demo");
-    world.step();
-    const Ref<SceneObject> level = findObject("Level 20", Inactive::include);
-    ASSERT_TRUE(level);
-    const Ref<LevelHandler> handler = level->getComponent<LevelHandler>();
+    const Ref<LevelHandler> handler = levelInTheCity(world, "Level 20");
+    ASSERT_TRUE(handler);
     EXPECT_THAT(handler->objective, testing::HasSubstr("(hold the right mouse button, then the left)"));
     for (const auto& [device, phrase] : {std::pair{"Desktop Objective", "(hold the right mouse button, then the left)"},
                                          std::pair{"Gamepad Objective", "(hold LT, then RT)"},
