@@ -10,7 +10,9 @@
 #include "devices/radio/radioSystem.h"
 #include "devices/radio/songsManager.h"
 #include "platform/app/AllocationCounter.h"
+#include "platform/input/Screen.h"
 #include "play/campaign/crowding.h"
+#include "support/HeldTouchButtons.h"
 #include "support/PlaySession.h"
 #include "support/testing.h"
 
@@ -495,6 +497,42 @@ TEST_F(PhonePuzzles, FingersSolveTheShapesPlayThePianoAndTurnTheCamera)
     EXPECT_GT(camera->cam->fieldOfView, camera->originalFov);
     TestUser::screenshot("camera_desk_phone.png");
 }
+
+// On a phone the buttons of play did nothing while the piano held the player: while it is played only the general
+// buttons stay, Use to step back and Pause among them, on a phone's screen and on a long one, its keys still take a
+// finger, and every button of play comes back as Use steps back.
+class PhonePuzzlesOfSize : public PhonePuzzles, public testing::WithParamInterface<std::pair<int, int>> {};
+
+TEST_P(PhonePuzzlesOfSize, ThePianoLeavesOnlyTheGeneralButtonsWhilePlayed)
+{
+    using namespace heldTouchButtons;
+    const auto tapAt = [&](Vec2 at) {
+        user.fingerDown(1, at);
+        world.step();
+        user.fingerUp(1);
+        world.step(2);
+    };
+    Screen::setResolution(GetParam().first, GetParam().second, false);
+    world.run(0.5s);
+    standBefore("Puzzles/Piano");
+    expectButtonsOfPlay("walking up");
+    tapAt(TestUser::centreOf("General/Use"));
+    ASSERT_TRUE(world.runUntil([&] { return piano->usingPiano; }, 2s));
+    world.run(3.5s);
+    TestUser::screenshot(fmt::format("piano_held_phone_{}.png", GetParam().first));
+    expectOnlyGeneralButtons("the piano");
+    for (const char* note : {"C4", "E4", "G4", "C5"}) tapAt(widgetOnScreen(pianoPad(note)));
+    EXPECT_TRUE(tune->allPositionsPressed);
+
+    tapAt(TestUser::centreOf("General/Use"));
+    ASSERT_TRUE(world.runUntil([&] { return !piano->usingPiano; }, 2s));
+    world.run(1s);
+    expectButtonsOfPlay("the piano");
+    EXPECT_TRUE(shown("Touch Sticks/Movement Stick"));
+}
+
+INSTANTIATE_TEST_SUITE_P(, PhonePuzzlesOfSize, testing::Values(std::pair{1280, 720}, std::pair{2340, 1080}),
+                         [](const auto& info) { return fmt::format("{}x{}", info.param.first, info.param.second); });
 
 }
 }

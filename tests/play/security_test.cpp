@@ -8,6 +8,8 @@
 #include "devices/padlock/padlockSystem.h"
 #include "devices/terminals/accessTerminal.h"
 #include "devices/terminals/computerDevice.h"
+#include "platform/input/Screen.h"
+#include "support/HeldTouchButtons.h"
 #include "support/PlaySession.h"
 #include "support/testing.h"
 
@@ -303,6 +305,55 @@ TEST_F(PhoneSecurity, AFingerHeldOnEachWheelTurnsItUntilThePadlockOpens)
     }
     EXPECT_TRUE(padlock->unlocked);
 }
+
+// On a phone the buttons of play did nothing while a screen held the player: while the terminal or the computer is
+// used only the general buttons stay, Use to step back and Pause among them, with no stick, on a phone's screen and on
+// a long one; and every button of play comes back as the use ends, whether the code ends it or Use does.
+class PhoneSecurityOfSize : public PhoneSecurity, public testing::WithParamInterface<std::pair<int, int>> {
+protected:
+    void tapUse()
+    {
+        user.fingerDown(1, TestUser::centreOf("General/Use"));
+        world.step();
+        user.fingerUp(1);
+    }
+};
+
+TEST_P(PhoneSecurityOfSize, TheTerminalAndTheComputerLeaveOnlyTheGeneralButtonsWhileUsed)
+{
+    Screen::setResolution(GetParam().first, GetParam().second, false);
+    world.run(0.5s);
+    standBefore("Security/Terminal");
+    using namespace heldTouchButtons;
+    expectButtonsOfPlay("walking up");
+    tapUse();
+    ASSERT_TRUE(world.runUntil([&] { return terminal->usingDevice; }, 2s));
+    world.run(1.5s);
+    TestUser::screenshot(fmt::format("terminal_phone_{}.png", GetParam().first));
+    expectOnlyGeneralButtons("the terminal");
+    for (const char* key : {"2", "4", "6", "8"}) tapWidget(terminal->keys->transform()->find(key)->object());
+    EXPECT_TRUE(terminal->unlocked);
+    ASSERT_TRUE(world.runUntil([&] { return !terminal->usingDevice; }, 3s));  // The code ends the use.
+    world.run(1s);
+    expectButtonsOfPlay("the terminal");
+
+    standBefore("Security/Computer");
+    tapUse();
+    ASSERT_TRUE(world.runUntil([&] { return computer->usingDevice; }, 2s));
+    world.run(1.5s);
+    TestUser::screenshot(fmt::format("computer_phone_{}.png", GetParam().first));
+    expectOnlyGeneralButtons("the computer");
+    tapWidget(computer->keyboard->transform()->find("o")->object());
+    EXPECT_EQ(computer->currentCode->text(), "o") << "the screen's keys still take a finger";
+    tapUse();
+    ASSERT_TRUE(world.runUntil([&] { return !computer->usingDevice; }, 3s));
+    world.run(1s);
+    expectButtonsOfPlay("the computer");
+    TestUser::screenshot(fmt::format("computer_left_phone_{}.png", GetParam().first));
+}
+
+INSTANTIATE_TEST_SUITE_P(, PhoneSecurityOfSize, testing::Values(std::pair{1280, 720}, std::pair{2340, 1080}),
+                         [](const auto& info) { return fmt::format("{}x{}", info.param.first, info.param.second); });
 
 }
 }

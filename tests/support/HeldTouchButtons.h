@@ -1,0 +1,53 @@
+#pragma once
+#include "input/touch/touchButtonListener.h"
+#include "support/testing.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace Torvane {
+
+/// What a phone shows while something holds the player, and once it lets him go.
+namespace heldTouchButtons {
+
+inline bool shown(const std::string& path)
+{
+    const Ref<SceneObject> found = findObject(path, Inactive::include);
+    return found && found->activeInHierarchy();
+}
+
+/// The touch buttons shown.
+inline std::vector<std::string> shownButtons()
+{
+    std::vector<std::string> buttons;
+    for (const Ref<touchButtonListener>& button : findAllInScene<touchButtonListener>())
+        if (button->object()->activeInHierarchy()) buttons.push_back(button->object()->name());
+    return buttons;
+}
+
+/// Only general buttons are shown, among them each of `needed`, and no movement stick.
+inline void expectOnlyGeneralButtons(const std::string& where,
+                                     const std::vector<std::string>& needed = {"Use", "Pause"})
+{
+    const Ref<Transform> general = findObject("Touch Buttons/General")->transform();
+    for (const Ref<touchButtonListener>& button : findAllInScene<touchButtonListener>()) {
+        if (!button->object()->activeInHierarchy()) continue;
+        EXPECT_TRUE(button->transform()->isChildOf(general))
+            << button->object()->path() << " does nothing at " << where;
+    }
+    const std::vector<std::string> buttons = shownButtons();
+    for (const std::string& button : needed)
+        EXPECT_TRUE(std::ranges::find(buttons, button) != buttons.end()) << button << " at " << where;
+    EXPECT_FALSE(shown("Touch Sticks/Movement Stick")) << where;
+}
+
+/// Every button of play on foot is back.
+inline void expectButtonsOfPlay(const std::string& after)
+{
+    for (const char* button : {"General/Use", "On Foot/Jump", "Weapons/Draw Weapon", "Close Combat/Punch"})
+        EXPECT_TRUE(shown(std::string("Touch Buttons/") + button)) << button << " after " << after;
+}
+
+}
+}
