@@ -3,10 +3,12 @@
 #include "camera/vehicle/vehicleCameraController.h"
 #include "damage/health/health.h"
 #include "platform/app/AllocationCounter.h"
+#include "platform/input/Screen.h"
 #include "platform/scene/search.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/controls/Toggle.h"
 #include "play/campaign/crowding.h"
+#include "support/HeldTouchButtons.h"
 #include "support/PlaySession.h"
 #include "support/testing.h"
 #include "vehicles/manager/vehicleHUDManager.h"
@@ -432,5 +434,34 @@ TEST_F(FieldSixByTouch, TheGunPostShowsNoButtonThatDoesNothingThere)
     for (const std::string& button : idle)
         EXPECT_TRUE(findObject(button, Inactive::include)->activeSelf()) << button << " is gone for the next vehicle";
 }
+
+// On a phone the buttons of play stood on the screen and did nothing while the roller was ridden: it keeps only the
+// general buttons and the walking ones, which it takes, with the stick; Leave gets off, Use, which does nothing
+// meanwhile, goes, and every button of play comes back, on a phone's screen and on a long one.
+class FieldSixByTouchOfSize : public FieldSixByTouch, public testing::WithParamInterface<std::pair<int, int>> {};
+
+TEST_P(FieldSixByTouchOfSize, TheRollerLeavesOnlyTheButtonsThatItTakes)
+{
+    using namespace heldTouchButtons;
+    Screen::setResolution(GetParam().first, GetParam().second, false);
+    goTo("Fields/Field 6", {-10, 0, 8}, 90);
+    world.run(0.5s);
+    expectButtonsOfPlay("walking up");
+    user.click("Touch Buttons/General/Use");
+    ASSERT_TRUE(world.runUntil([&] { return roller->isBeingDriven; }, 3s));
+    world.run(1.5s);
+    TestUser::screenshot(fmt::format("roller_held_phone_{}.png", GetParam().first));
+    expectOnlyButtonsOf("the roller", {"General", "On Foot"},
+                        {"Activate Devices", "Pause", "Jump", "Sprint", "Crouch"});
+    EXPECT_FALSE(shown("Touch Buttons/General/Use"));
+    EXPECT_TRUE(shown("Touch Sticks/Movement Stick"));
+    user.click("Touch Buttons/General/Activate Devices");
+    ASSERT_TRUE(world.runUntil([&] { return !roller->isBeingDriven; }, 3s));
+    world.run(1.5s);
+    expectButtonsOfPlay("the roller");
+}
+
+INSTANTIATE_TEST_SUITE_P(, FieldSixByTouchOfSize, testing::Values(std::pair{1280, 720}, std::pair{2340, 1080}),
+                         [](const auto& info) { return fmt::format("{}x{}", info.param.first, info.param.second); });
 
 }

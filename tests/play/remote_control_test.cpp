@@ -9,6 +9,7 @@
 #include "devices/remote/overrideInputManager.h"
 #include "platform/ui/text/Text.h"
 #include "play/campaign/crowding.h"
+#include "support/HeldTouchButtons.h"
 #include "support/PlaySession.h"
 #include "support/testing.h"
 
@@ -366,6 +367,46 @@ TEST_F(PhoneRemoteControl, FingersTakeTheRobotDriveItThroughTheVentAndItsButtonG
     ASSERT_TRUE(world.runUntil([&] { return backOnFoot(); }, 4s));
     EXPECT_FALSE(findObject("Touch Buttons/General/Activate Devices", Inactive::include)->activeSelf());
 }
+
+// On a phone the buttons of play stood on the screen and did nothing while the player drove from afar: the robot keeps
+// only the general buttons and the walking ones, which it takes, with the stick, and the yard camera only the general
+// ones; Leave gives either back, Use, which does nothing meanwhile, goes, and every button of play comes back.
+class PhoneRemoteControlOfSize : public PhoneRemoteControl, public testing::WithParamInterface<std::pair<int, int>> {};
+
+TEST_P(PhoneRemoteControlOfSize, TheRobotAndTheCameraLeaveOnlyTheButtonsThatTheyTake)
+{
+    using namespace heldTouchButtons;
+    Screen::setResolution(GetParam().first, GetParam().second, false);
+    world.run(0.5s);
+    standBefore("Remote/Robot Terminal");
+    expectButtonsOfPlay("walking up");
+    tap("General/Use");
+    ASSERT_TRUE(world.runUntil([&] { return inControl(); }, 4s));
+    world.run(0.5s);
+    TestUser::screenshot(fmt::format("remote_robot_held_phone_{}.png", GetParam().first));
+    expectOnlyButtonsOf("the robot", {"General", "On Foot"}, {"Activate Devices", "Pause", "Jump", "Sprint", "Crouch"});
+    EXPECT_FALSE(shown("Touch Buttons/General/Use"));
+    EXPECT_TRUE(shown("Touch Sticks/Movement Stick"));
+    tap("Touch Buttons/General/Activate Devices");
+    ASSERT_TRUE(world.runUntil([&] { return backOnFoot(); }, 4s));
+    world.run(1s);
+    expectButtonsOfPlay("the robot");
+
+    standBefore("Remote/Camera Terminal");
+    tap("General/Use");
+    ASSERT_TRUE(world.runUntil([&] { return inControl(); }, 4s));
+    world.run(0.5s);
+    TestUser::screenshot(fmt::format("remote_camera_held_phone_{}.png", GetParam().first));
+    expectOnlyButtonsOf("the yard camera", {"General"}, {"Activate Devices", "Pause"});
+    EXPECT_FALSE(shown("Touch Buttons/General/Use"));
+    tap("Touch Buttons/General/Activate Devices");
+    ASSERT_TRUE(world.runUntil([&] { return backOnFoot(); }, 4s));
+    world.run(1s);
+    expectButtonsOfPlay("the yard camera");
+}
+
+INSTANTIATE_TEST_SUITE_P(, PhoneRemoteControlOfSize, testing::Values(std::pair{1280, 720}, std::pair{2340, 1080}),
+                         [](const auto& info) { return fmt::format("{}x{}", info.param.first, info.param.second); });
 
 }
 }

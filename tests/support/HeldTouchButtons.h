@@ -26,19 +26,27 @@ inline std::vector<std::string> shownButtons()
     return buttons;
 }
 
-/// Only general buttons are shown, among them each of `needed`, and no movement stick.
-inline void expectOnlyGeneralButtons(const std::string& where,
-                                     const std::vector<std::string>& needed = {"Use", "Pause"})
+/// Only buttons of the given panels are shown, among them each of `needed`.
+inline void expectOnlyButtonsOf(const std::string& where, const std::vector<std::string>& panels,
+                                const std::vector<std::string>& needed)
 {
-    const Ref<Transform> general = findObject("Touch Buttons/General")->transform();
     for (const Ref<touchButtonListener>& button : findAllInScene<touchButtonListener>()) {
         if (!button->object()->activeInHierarchy()) continue;
-        EXPECT_TRUE(button->transform()->isChildOf(general))
-            << button->object()->path() << " does nothing at " << where;
+        const bool onAPanel = std::ranges::any_of(panels, [&](const std::string& panel) {
+            return button->transform()->isChildOf(findObject("Touch Buttons/" + panel)->transform());
+        });
+        EXPECT_TRUE(onAPanel) << button->object()->path() << " does nothing at " << where;
     }
     const std::vector<std::string> buttons = shownButtons();
     for (const std::string& button : needed)
         EXPECT_TRUE(std::ranges::find(buttons, button) != buttons.end()) << button << " at " << where;
+}
+
+/// Only general buttons are shown, among them each of `needed`, and no movement stick.
+inline void expectOnlyGeneralButtons(const std::string& where,
+                                     const std::vector<std::string>& needed = {"Use", "Pause"})
+{
+    expectOnlyButtonsOf(where, {"General"}, needed);
     EXPECT_FALSE(shown("Touch Sticks/Movement Stick")) << where;
 }
 
