@@ -17,6 +17,19 @@
 namespace Torvane {
 namespace {
 
+/// A device made beside the scene's player, whose touch controls a terminal or a computer that holds him changes.
+template <class T> Ref<T> spawnBesideAPlayer(TestWorld& world, std::string_view device)
+{
+    return world.build<T>(fmt::format(R"(
+        children:
+          Player:
+            children:
+              Character: {{components: {{playerInputManager: {{}}, playerInputPanelSystem: {{}}}}}}
+          Device: {{extends: {}}}
+    )",
+                                      device));
+}
+
 void typeDigits(Ref<accessTerminal> terminal, std::string_view digits)
 {
     for (char digit : digits) terminal->checkNumber(std::string(1, digit));
@@ -25,7 +38,7 @@ void typeDigits(Ref<accessTerminal> terminal, std::string_view digits)
 TEST(AccessTerminal, RefusesAWrongCodeAndUnlocksOnTheRightOneFiringItsEvents)
 {
     TestWorld world;
-    const auto terminal = world.spawn<accessTerminal>("security/keypad_terminal");
+    const auto terminal = spawnBesideAPlayer<accessTerminal>(world, "security/keypad_terminal");
     const auto device = terminal->getComponent<electronicDevice>();
     terminal->useEventOnDeviceUnlocked = true;
     EventCount unlockedEvents(terminal->eventOnDeviceUnlocked);
@@ -55,7 +68,7 @@ TEST(AccessTerminal, RefusesAWrongCodeAndUnlocksOnTheRightOneFiringItsEvents)
 TEST(AccessTerminal, TogglingLocksAgainWithoutTheAdapterAndTheWholeCodeUnlocksAtOnce)
 {
     TestWorld world;
-    const auto terminal = world.spawn<accessTerminal>("security/keypad_terminal");
+    const auto terminal = spawnBesideAPlayer<accessTerminal>(world, "security/keypad_terminal");
     terminal->allowToToggleLockedState = true;
     terminal->unlockThisTerminal = true;
     terminal->useEventOnDeviceLocked = true;
@@ -80,7 +93,7 @@ TEST(AccessTerminal, TogglingLocksAgainWithoutTheAdapterAndTheWholeCodeUnlocksAt
 TEST(ComputerDevice, TypesWithCapsLockSubmitsOnEnterAndShowsThePromptAfterAWrongPassword)
 {
     TestWorld world;
-    const auto computer = world.spawn<computerDevice>("security/computer");
+    const auto computer = spawnBesideAPlayer<computerDevice>(world, "security/computer");
     computer->code = "aB";
     world.step();
     computer->activateComputer();
@@ -96,7 +109,7 @@ TEST(ComputerDevice, TypesWithCapsLockSubmitsOnEnterAndShowsThePromptAfterAWrong
 TEST(ComputerDevice, RefusesAWrongPasswordIgnoresKeysNotAllowedAndTypesTheDigitOfADigitKey)
 {
     TestWorld world;
-    const auto computer = world.spawn<computerDevice>("security/computer");
+    const auto computer = spawnBesideAPlayer<computerDevice>(world, "security/computer");
     world.step();
     computer->activateComputer();
 
@@ -115,7 +128,7 @@ TEST(ComputerDevice, RefusesAWrongPasswordIgnoresKeysNotAllowedAndTypesTheDigitO
 TEST(ComputerDevice, ALongPasswordScrollsLeftPerAddedLetterAndBackPerRemovedOne)
 {
     TestWorld world;
-    const auto computer = world.spawn<computerDevice>("security/computer");
+    const auto computer = spawnBesideAPlayer<computerDevice>(world, "security/computer");
     computer->numberLetterToStartToMovePasswordText = 2;
     computer->passwordTextMoveDistacePerLetter = 10;
     world.step();
@@ -142,7 +155,7 @@ TEST(ComputerDevice, ALongPasswordScrollsLeftPerAddedLetterAndBackPerRemovedOne)
 
 struct HackFixture {
     TestWorld world;
-    Ref<accessTerminal> terminal = world.spawn<accessTerminal>("security/keypad_terminal");
+    Ref<accessTerminal> terminal = spawnBesideAPlayer<accessTerminal>(world, "security/keypad_terminal");
     Ref<hackTerminal> hack = terminal->hackTerminalManager;
 
     HackFixture()
@@ -220,7 +233,7 @@ TEST(HackTerminal, TheTimerFillingFailsTheHack)
 TEST(HackTerminal, APanelWithoutIconsStartsNoHackThatCouldNeverEnd)
 {
     TestWorld world;
-    const auto terminal = world.spawn<accessTerminal>("security/keypad_terminal");
+    const auto terminal = spawnBesideAPlayer<accessTerminal>(world, "security/keypad_terminal");
     world.step();
     const auto hack = terminal->hackTerminalManager;
     hack->icons.clear();
@@ -232,7 +245,7 @@ TEST(HackTerminal, APanelWithoutIconsStartsNoHackThatCouldNeverEnd)
 TEST(EnemyHackPanel, StartsAndStopsAHackAndRelaysItsResult)
 {
     TestWorld world;
-    const auto terminal = world.spawn<accessTerminal>("security/keypad_terminal");
+    const auto terminal = spawnBesideAPlayer<accessTerminal>(world, "security/keypad_terminal");
     const auto relay = terminal->object()->addComponent<enemyHackPanel>();
     relay->hackPanel = terminal->hackPanel;
     EventCount started(relay->startHackFunction), failed(relay->incorrectlyHackedFunction);

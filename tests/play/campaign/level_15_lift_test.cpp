@@ -18,6 +18,7 @@
 #include "play/campaign/routes.h"
 #include "play/campaign/steering.h"
 #include "play/campaign/steps.h"
+#include "support/HeldTouchButtons.h"
 #include "support/testing.h"
 
 namespace Torvane::campaign {
@@ -288,6 +289,52 @@ TEST_F(Level15Terminal, IsHackedByThePad)
     EXPECT_TRUE(world.runUntil([&] { return !door->locked; }, 2s)) << "the arrows did not unlock the door";
     EXPECT_TRUE(world.runUntil([&] { return !terminal->usingDevice; }, 4s)) << "the terminal held on to the player";
     EXPECT_FALSE(findObject("terminal/Hack")->getComponent<Button>()->isUsable()) << "the Hack key still takes A";
+    EXPECT_TRUE(world.takeFaults().empty());
+}
+
+class Level15TerminalByTouch : public Level15Lift {
+protected:
+    void SetUp() override { ASSERT_TRUE(startLevelInPlay(world, user, levelIndexOf(playLevel15), true)); }
+
+    void tapUse()
+    {
+        user.fingerDown(1, TestUser::centreOf("General/Use"));
+        world.step();
+        user.fingerUp(1);
+    }
+};
+
+// On a phone the first door's terminal left every button of play on the screen, where none did anything while it held
+// the player: it leaves only the general ones, Use to step back among them, with no stick, and as Use lets him go the
+// buttons that he had come back.
+TEST_F(Level15TerminalByTouch, LeavesOnlyTheGeneralButtonsWhileUsed)
+{
+    using namespace heldTouchButtons;
+    Steps steps(world, user);
+    const Ref<accessTerminal> terminal = findObject("Strongroom/Terminal")->getComponent<accessTerminal>();
+    // Set down before the terminal: the way there is the route's, by the keys.
+    const Ref<playerController> body = steps.player();
+    body->playerTransform->setPosition(inTheStrongroom(-2.2f, -1.6f));
+    body->playerCameraTransform->setPosition(inTheStrongroom(-2.2f, -1.6f));
+    body->setPlayerVelocityToZero();
+    world.run(0.3s);
+    ASSERT_TRUE(steps.lookAt(inTheStrongroom(-2.2f, -0.4f, 1.3f)));
+    world.run(0.5s);
+    const std::vector<std::string> walking = shownButtons();
+    ASSERT_TRUE(shown("Touch Buttons/On Foot/Jump"));
+
+    tapUse();
+    ASSERT_TRUE(world.runUntil([&] { return terminal->usingDevice; }, 3s)) << "Use did not use the terminal";
+    world.run(1.5s);
+    if (const char* folder = std::getenv("TORVANE_SCREENSHOTS"))
+        TestUser::screenshot(fmt::format("{}/level_15_terminal_phone.png", folder));
+    expectOnlyGeneralButtons("the first door's terminal");
+
+    tapUse();
+    ASSERT_TRUE(world.runUntil([&] { return !terminal->usingDevice; }, 3s)) << "Use did not step back";
+    world.run(1s);
+    EXPECT_EQ(shownButtons(), walking);
+    EXPECT_TRUE(shown("Touch Sticks/Movement Stick"));
     EXPECT_TRUE(world.takeFaults().empty());
 }
 
