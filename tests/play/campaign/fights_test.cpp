@@ -206,7 +206,7 @@ TEST(CampaignFights, APlayerWhoGetsUpAfterDyingKeepsTheGunHeFellWithAndHasAMomen
     const Ref<GamePlayManager> game = startLevel(world, user, 5);
     ASSERT_TRUE(game);
     const Ref<playerWeaponsManager> weapons = game->playercontroller->getComponent<playerWeaponsManager>();
-    user.press(KeyCode::H);
+    // The level puts the pistol in his hands as its objective closes.
     world.run(1.5s);
     ASSERT_TRUE(weapons->isUsingWeapons());
     ASSERT_EQ(weapons->getNumberOfWeaponsAvailable(), 1);

@@ -70,15 +70,15 @@ void pastTheFinalesOpening(TestWorld& world, Steps& steps)
 
 }
 
-// Every level in shooting mode starts with its gun drawn once the objective is read, whether its popup closes by
-// itself or by a click on OK; the click is the popup's, and throws no punch as well.
+// Every level that opens on a gunfight starts with its gun drawn once the objective is read, whether its popup closes
+// by itself or by a click on OK; the click is the popup's, and throws no punch as well.
 TEST(FirstFights, AGunfightStartsWithTheGunInTheHands)
 {
     struct Case {
         int level;
         const char* how;
     };
-    for (const Case& c : {Case{0, "by itself"}, Case{0, "by a click"}, Case{11, "by a click"}}) {
+    for (const Case& c : {Case{0, "by itself"}, Case{0, "by a click"}, Case{5, "by a click"}, Case{11, "by a click"}}) {
         SCOPED_TRACE(fmt::format("level {}, the objective closed {}", c.level + 1, c.how));
         TestWorld world;
         TestUser user(world);

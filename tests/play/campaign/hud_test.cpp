@@ -884,8 +884,8 @@ TEST(CampaignHud, ShowHudOffTakesTheVehiclesPanelAwayToo)
 
 // A phone shows no button that opens nothing: in the levels whose player mode takes the inventory away (the fist fights
 // and the lookouts), the Inventory button goes with it, and elsewhere it opens the inventory. Level 5 once showed a
-// button that did nothing.
-TEST(CampaignHud, OnAPhoneTheInventoryButtonShowsOnlyWhereThereIsAnInventory)
+// button that did nothing. The Crafting button goes too, as the crafting menu makes only from what the inventory holds.
+TEST(CampaignHud, OnAPhoneTheInventoryAndCraftingButtonsShowOnlyWhereThereIsAnInventory)
 {
     for (const int level : {1, 3, 4, 5}) {
         SCOPED_TRACE(fmt::format("level {}", level + 1));
@@ -899,9 +899,11 @@ TEST(CampaignHud, OnAPhoneTheInventoryButtonShowsOnlyWhereThereIsAnInventory)
         const Ref<inventoryManager> inventory =
             GamePlayManager::Instance->playercontroller->getComponent<inventoryManager>();
         const Ref<SceneObject> button = findObject("Touch Buttons/General/Inventory", Inactive::include);
-        ASSERT_TRUE(inventory && button);
+        const Ref<SceneObject> crafting = findObject("Touch Buttons/General/Crafting", Inactive::include);
+        ASSERT_TRUE(inventory && button && crafting);
         ASSERT_TRUE(findObject("Touch Buttons/General/Pause")) << "no touch controls";
         EXPECT_EQ(button->activeInHierarchy(), inventory->inventoryEnabled);
+        EXPECT_EQ(crafting->activeInHierarchy(), inventory->inventoryEnabled);
         if (!button->activeInHierarchy()) continue;
         user.click("Touch Buttons/General/Inventory");
         world.run(0.5s);

@@ -185,7 +185,14 @@ private:
             [&] {
                 if (life->dead || own_->dead) return true;
                 const Ref<playerWeaponSystem> gun = weapons_->getCurrentWeaponSystem();
-                if (gun && gun->getWeaponClipSize() == 0 && !gun->reloading) {
+                // One who comes up close is too near for the pad to lay the view on his chest: a step back first.
+                const Vec3 away = playerBody()->position() - life->transform()->position();
+                if (Vec3(away.x, 0, away.z).length() < 2.5f) {
+                    user_.fingerUp(aim);
+                    walkThrough(world_, user_, {playerBody()->position() + Vec3(away.x, 0, away.z).normalized() * 3},
+                                {.within = 0.5f, .limit = 3s, .mustArrive = false});
+                    user_.fingerDown(aim, TestUser::centreOf("Touch Buttons/Weapons/Aim"));
+                } else if (gun && gun->getWeaponClipSize() == 0 && !gun->reloading) {
                     press("Touch Buttons/Weapons/Reload");
                 } else if (lookAt(world_, user_, chestOf(life), 1.0f, 2s)) {
                     pitchTowards(chestOf(life));
