@@ -110,4 +110,134 @@ TEST_F(HeadBob, ATiltThatIsCutShortDoesNotBlockTheBob)
 
 }
 
+TEST(HeadBobAtStart, IgnoresEveryStateAskedForInTheFirstSecondOfPlay)
+{
+    TestWorld world;
+    world.spawn("setup/scene_setup");
+    world.spawn("city/ground");
+    const auto bob = world.spawn<headBob>("player/player");
+
+    world.run(0.9s);
+    bob->setState("Walking");
+    EXPECT_NE(bob->currentState, "Walking");
+    EXPECT_FALSE(bob->headBobCanBePlayed);
+
+    world.run(0.2s);
+    bob->setState("Walking");
+    EXPECT_EQ(bob->currentState, "Walking");
+    EXPECT_TRUE(bob->headBobCanBePlayed);
+}
+
+TEST_F(HeadBob, TheDynamicIdleIsChosenAgainWhileCurrentOnlyWhenItIsUsed)
+{
+    const auto walking = bob->bobStatesList.find([](const auto& state) { return state->Name == "Walking"; });
+    ASSERT_TRUE(walking);
+
+    for (const bool used : {true, false}) {
+        bob->useDynamicIdle = used;
+        bob->setState("Dynamic Idle");
+        ASSERT_EQ(bob->currentState, "Dynamic Idle");
+
+        // A stale mark on another state shows whether the list was gone through again.
+        walking->isCurrentState = true;
+        bob->setState("Dynamic Idle");
+        EXPECT_EQ(walking->isCurrentState, !used) << used;
+        bob->setState("Static Idle");
+    }
+}
+
+TEST_F(HeadBob, EachStateBobsOnlyInTheViewsItNames)
+{
+    using views = headBob::viewTypes;
+    struct Case {
+        views enableBobIn;
+        bool firstPersonActive;
+        bool firstPersonMode;
+        bool paused;
+        bool bobs;
+    };
+    for (const Case& view : {
+             Case{views::thirdPerson, false, false, false, true},
+             Case{views::thirdPerson, true, true, false, false},
+             Case{views::thirdPerson, false, false, true, false},
+             Case{views::firstPerson, true, true, false, true},
+             Case{views::firstPerson, true, false, false, false},
+             Case{views::firstPerson, false, true, false, false},
+             Case{views::both, true, false, true, true},
+             Case{views::both, false, false, true, true},
+         }) {
+        bob->playerBobState->enableBobIn = view.enableBobIn;
+        bob->setFirstPersonViewActiveState(view.firstPersonActive);
+        bob->setFirstOrThirdMode(view.firstPersonMode);
+        bob->headBobPaused = view.paused;
+        EXPECT_EQ(bob->canBeUsed(), view.bobs)
+            << static_cast<int>(view.enableBobIn) << view.firstPersonActive << view.firstPersonMode << view.paused;
+    }
+}
+
+TEST_F(HeadBob, ANamedShakeAtHalfStrengthHalvesItsAmplitudesAndSpeedsOnly)
+{
+    const auto& listed = bob->externalShakeInfoList.find([](const auto& shake) { return shake->name == "Explosion"; });
+    ASSERT_TRUE(listed);
+    listed->thirdPersonDamageShake->externalShakeDelay = 0.25f;
+    const externalShakeInfo full = *listed->thirdPersonDamageShake;
+
+    bob->setExternalShakeStateByName("Explosion", 0.5f);
+    const externalShakeInfo& played = *bob->currentExternalShakeInfo;
+    EXPECT_EQ(played.shakeRotation, full.shakeRotation * 0.5f);
+    EXPECT_EQ(played.shakeRotationSpeed, full.shakeRotationSpeed * 0.5f);
+    EXPECT_EQ(played.shakePosition, full.shakePosition * 0.5f);
+    EXPECT_EQ(played.shakePositionSpeed, full.shakePositionSpeed * 0.5f);
+    EXPECT_EQ(played.shakeRotationSmooth, full.shakeRotationSmooth);
+    EXPECT_EQ(played.shakePositionSmooth, full.shakePositionSmooth);
+    EXPECT_EQ(played.shakeDuration, full.shakeDuration);
+    EXPECT_EQ(bob->externalShakeDelay, 0.25f);
+    EXPECT_TRUE(bob->damageShakeActive);
+    EXPECT_EQ(listed->thirdPersonDamageShake->shakeRotation, full.shakeRotation) << "the list keeps its own";
+}
+
+TEST_F(HeadBob, AShotOnlyTurnsTheCameraInThirdPersonAndAlsoMovesItInFirstPerson)
+{
+    const IKWeaponSystem::weaponShotShakeInfo shot{.shotForce = 30,
+                                                   .shakeSmooth = 9,
+                                                   .shakeDuration = 0.1f,
+                                                   .shakePosition = {0, 0, -0.05f},
+                                                   .shakeRotation = {2, 0, 0}};
+
+    for (const bool firstPerson : {false, true}) {
+        bob->setFirstOrThirdMode(firstPerson);
+        bob->setShotShakeState(shot);
+        const headBob::bobStates& state = *bob->playerBobState;
+        EXPECT_EQ(state.Name, "External Force");
+        EXPECT_EQ(state.bobTransformStyle,
+                  firstPerson ? headBob::bobTransformType::both : headBob::bobTransformType::onlyRotation);
+        EXPECT_EQ(state.eulAmount, shot.shakeRotation);
+        EXPECT_EQ(state.posAmount, firstPerson ? shot.shakePosition : Vec3::zero);
+        EXPECT_EQ(state.posSmooth, firstPerson ? 9 : 0);
+        EXPECT_EQ(state.eulSmooth, 9);
+        EXPECT_EQ(state.eulSpeed, Vec3(30, 30, 30));
+        EXPECT_EQ(state.posSpeed, Vec3(30, 30, 30));
+        EXPECT_TRUE(bob->isExternalShakingActive());
+        world.run(0.5s);
+        EXPECT_FALSE(bob->isExternalShakingActive());
+    }
+}
+
+TEST_F(HeadBob, TheLandingTiltIsOnlyForTheLivingInFirstPerson)
+{
+    struct Case {
+        bool firstPerson;
+        bool dead;
+        bool tilts;
+    };
+    for (const Case& landing : {Case{false, false, false}, Case{true, true, false}, Case{true, false, true}}) {
+        bob->playerAliveOrDead(landing.dead);
+        bob->setFirstOrThirdMode(landing.firstPerson);
+        bob->jumpEnded();
+        EXPECT_EQ(bob->headBobPaused, landing.tilts) << landing.firstPerson << landing.dead;
+        world.run(1s);
+        EXPECT_FALSE(bob->headBobPaused);
+    }
+}
+
 }
