@@ -565,3 +565,151 @@ TEST_F(PlayerController, JumpsInTheAirAFifthOfASecondAfterTakingOffWhileAirJumps
 }
 
 }
+
+namespace Torvane {
+
+TEST_F(PlayerController, NavigationInputIsCutToTheLengthOfARun)
+{
+    for (const auto& [given, kept] : {std::pair{Vec3(0, 0, 3), Vec3(0, 0, 1)}, {Vec3(0.5f, 0, 0), Vec3(0.5f, 0, 0)}}) {
+        AINavMeshMoveInfo request{.moveInput = given, .lookAtTarget = true, .strafeModeActive = true};
+        body->Move(request);
+        EXPECT_EQ(body->navMeshMoveInput, kept);
+        EXPECT_EQ(request.moveInput, kept) << "the request itself is cut too";
+        EXPECT_TRUE(body->lookInCameraDirection);
+        EXPECT_TRUE(body->AIStrafeModeActive);
+    }
+}
+
+TEST_F(PlayerController, AnActionsEndFreesTheCharacterOnlyWhenNoMenuHoldsHim)
+{
+    for (const bool inMenu : {true, false}) {
+        body->changeScriptState(false);
+        body->setUsingSubMenuState(inMenu);
+        body->setEnableChangeScriptStateAfterFinishActionState(true);
+        body->setActionActiveState(true);
+
+        world.run(0.1s);
+        body->setActionActiveState(false);
+        EXPECT_FALSE(body->enableChangeScriptStateAfterFinishActionState);
+        EXPECT_EQ(body->canMove, !inMenu);
+        EXPECT_EQ(body->getLastTimeActionActive(), Time::now());
+    }
+}
+
+TEST_F(PlayerController, GettingOutKeepsTheCameraTransformGivenAndForgetsTheVehicle)
+{
+    const auto car = world.build("name: Car");
+    const auto inside = world.build("name: Inside")->transform();
+    const auto outside = world.build("name: Outside")->transform();
+
+    body->setDrivingState(true, car, "Car", inside);
+    EXPECT_EQ(body->getCurrentVehicle(), car);
+    EXPECT_EQ(body->getCurrentVehicleName(), "Car");
+
+    body->setDrivingState(false, car, "Car", outside);
+    EXPECT_FALSE(body->isPlayerDriving());
+    EXPECT_FALSE(body->getCurrentVehicle());
+    EXPECT_EQ(body->getCurrentVehicleName(), "");
+    EXPECT_EQ(body->getCurrentVehicleCameraControllerTransform(), outside);
+}
+
+TEST_F(PlayerController, StealthHidesHimFromTheAIEvenWhileVisible)
+{
+    EXPECT_TRUE(body->isCharacterVisibleToAI());
+    body->setStealthModeActiveState(true);
+    EXPECT_TRUE(body->isCharacterInVisibleState());
+    EXPECT_FALSE(body->isCharacterVisibleToAI());
+}
+
+TEST_F(PlayerController, AimingInTheAirTakesTheRegularAirIDUntilItEndsUnlessWeightless)
+{
+    for (const bool weightless : {false, true}) {
+        body->setOriginalAirIDValue();
+        ASSERT_EQ(body->getCurrentAirID(), -1);
+
+        body->enableOrDisableAimingInThirdPerson(true);
+        EXPECT_EQ(body->getCurrentAirID(), 0);
+        EXPECT_TRUE(body->isPlayerAiming());
+
+        body->zeroGravityModeOn = weightless;
+        body->enableOrDisableAimingInThirdPerson(false);
+        EXPECT_EQ(body->getCurrentAirID(), weightless ? 0 : -1) << weightless;
+        EXPECT_FALSE(body->regularAirboneIDActivePreviously);
+        body->zeroGravityModeOn = false;
+    }
+}
+
+TEST_F(PlayerController, EndingStrafeModeKeepsItsLookInFullBodyAwareness)
+{
+    for (const bool fullBody : {true, false}) {
+        body->fullBodyAwarenessActive = fullBody;
+        body->activateStrafeMode();
+        body->deactivateStrafeMode();
+        EXPECT_EQ(body->lookAlwaysInCameraDirection, fullBody || body->originalLookAlwaysInCameraDirection);
+        EXPECT_EQ(body->lookOnlyIfMoving, !fullBody && body->originalLookOnlyIfMoving);
+    }
+}
+
+TEST_F(PlayerController, ZeroGravityInTheAirPausesTheGroundCheckUntilItEndsWhateverFloatsOn)
+{
+    body->pauseCheckOnGroundStateZG = true;
+    dropFrom(20);
+
+    body->setZeroGravityModeOnState(true);
+    EXPECT_TRUE(body->checkOnGroundStatePausedFFOrZG);
+    body->setfreeFloatingModeOnState(true);
+    body->setZeroGravityModeOnState(false);
+    EXPECT_FALSE(body->checkOnGroundStatePausedFFOrZG);
+    EXPECT_TRUE(body->isPlayerOnFreeFloatingMode());
+    body->setfreeFloatingModeOnState(false);
+}
+
+TEST_F(PlayerController, EachWeightlessSpeedInputAnswersOnlyInItsOwnMode)
+{
+    body->usedByAI = false;
+    world.step();
+
+    body->setfreeFloatingModeOnState(true);
+    body->inputSetChangeZeroGravityMovementSpeeState(true);
+    EXPECT_EQ(body->currentZeroGravitySpeedMultiplier, 1);
+    EXPECT_FALSE(body->isMovementSpeedIncreased());
+    body->inputSetChangeFreeFloatingMovementSpeeState(true);
+    EXPECT_EQ(body->currentFreeFloatingSpeedMultiplier, body->freeFloatingSpeedMultiplier);
+    EXPECT_TRUE(body->isMovementSpeedIncreased());
+    body->changeFreeFloatingMovementVelocity(false);
+    body->setfreeFloatingModeOnState(false);
+
+    body->setZeroGravityModeOnState(true);
+    body->inputSetChangeFreeFloatingMovementSpeeState(true);
+    EXPECT_FALSE(body->isMovementSpeedIncreased());
+    body->inputSetChangeZeroGravityMovementSpeeState(true);
+    EXPECT_EQ(body->currentZeroGravitySpeedMultiplier, 1.4f);
+    EXPECT_TRUE(body->isMovementSpeedIncreased());
+}
+
+TEST_F(PlayerController, AGravityMultiplierSetFromOutsideLastsUntilTheCharacterIsFrozen)
+{
+    EXPECT_EQ(body->getGravityMultiplier(), 2);
+    body->setGravityMultiplierValueFromExternalFunction(3);
+    EXPECT_EQ(body->getGravityMultiplier(), 3);
+    body->changeScriptState(false);
+    EXPECT_EQ(body->getGravityMultiplier(), 2);
+
+    body->setGravityMultiplierValue(false, 5);
+    body->setGravityMultiplierValueFromExternalFunction(3);
+    body->changeScriptState(true);
+    EXPECT_EQ(body->getGravityMultiplier(), 5);
+    body->setGravityMultiplierValue(true, 0);
+    EXPECT_EQ(body->getGravityMultiplier(), 2);
+}
+
+TEST_F(PlayerController, SphereModeComesOnOnlyForACharacterThatMayUseIt)
+{
+    for (const bool allowed : {false, true}) {
+        body->canUseSphereMode = allowed;
+        body->enableOrDisableSphereMode(true);
+        EXPECT_EQ(body->isSphereModeActive(), allowed);
+    }
+}
+
+}
