@@ -341,4 +341,56 @@ TEST_F(Actions, TheCanPlayTestSaysItsResultAsTrueOrFalse)
 
 }
 
+TEST_F(Actions, OnlyStartingAndStoppingLowerTheNameTheCatalogueIsAskedFor)
+{
+    const auto jump = makeAction("Jump");
+    const auto entry = addToCatalogue(jump);
+    const auto mark = world.build("name: Mark")->transform();
+
+    for (const char* name : {"Jump", "JUMP", "jump"}) {
+        actions->activateCustomAction(name);
+        EXPECT_EQ(actions->currentCustomActionName, "Jump") << name;
+        actions->stopCustomAction(name);
+        EXPECT_FALSE(actions->actionActive) << name;
+        timeUntilFree();
+        actions->currentCustomActionName.clear();
+    }
+
+    actions->setCustomActionTransform("Jump", mark);
+    EXPECT_NE(jump->actionTransform, mark);
+    actions->disableCustomActionByName("Jump");
+    EXPECT_TRUE(entry->stateEnabled);
+
+    actions->setCustomActionTransform("jump", mark);
+    EXPECT_EQ(jump->actionTransform, mark);
+    actions->disableCustomActionByName("jump");
+    EXPECT_FALSE(entry->stateEnabled);
+}
+
+TEST_F(Actions, AMovementModesIDPicksTheEntrysActionForItOrRefusesIt)
+{
+    const auto entry = addToCatalogue(makeAction("Vault"));
+    entry->useCustomActionCategoryIDInfoList = true;
+    for (const int id : {1, 2, 4})
+        entry->customActionCategoryIDInfoList.add(share(playerActionSystem::customActionCategoryIDInfo{
+            .categoryID = id, .mainActionSystem = makeAction("Vault " + std::to_string(id))}));
+
+    actions->setCurrentCustomActionCategoryID(3);
+    actions->activateCustomAction("Vault");
+    EXPECT_FALSE(actions->actionActive);
+    EXPECT_TRUE(world.logged("custom action category is 3 action not found for Vault"));
+
+    for (const auto& [id, played] : {std::pair{4, "Vault 4"}, {0, "Vault"}}) {
+        actions->setCurrentCustomActionCategoryID(id);
+        actions->activateCustomAction("Vault");
+        EXPECT_EQ(actions->currentActionName, played) << id;
+        timeUntilFree();
+    }
+
+    entry->canBeUsedOnAnyCustomActionCategoryID = true;
+    actions->setCurrentCustomActionCategoryID(3);
+    actions->activateCustomAction("Vault");
+    EXPECT_EQ(actions->currentActionName, "Vault");
+}
+
 }
