@@ -4,6 +4,7 @@
 #include "camera/effects/playerCullingSystem.h"
 #include "camera/rig/CameraBench.h"
 #include "platform/app/AllocationCounter.h"
+#include "weapons/firearms/manager/playerWeaponsManager.h"
 
 namespace Torvane {
 
@@ -596,6 +597,158 @@ TEST(FreeCamera, ItsFrameAllocatesNothing)
     rig.onUpdate();
     rig.onLateUpdate();
     EXPECT_EQ(allocations.count(), 0);
+}
+
+TEST(FreeCamera, TheViewChangeWaitsForAFreeCharacterAndAsksOnlyForAnotherView)
+{
+    CameraBench bench;
+    playerCamera& rig = *bench.rig;
+    playerController& player = *bench.player;
+
+    rig.changeCameraToThirdOrFirstView(false);
+    EXPECT_EQ(rig.currentStateName, "Third Person");
+
+    const std::function<void(bool)> holds[] = {
+        [&](bool state) { player.setUsingSubMenuState(state); },
+        [&](bool state) { player.setUsingDeviceState(state); },
+        [&](bool state) { player.canMove = !state; },
+        [&](bool state) { rig.weaponsManager->editingWeaponAttachments = state; },
+    };
+    for (const auto& hold : holds) {
+        hold(true);
+        bench.user.press(changeViewKey);
+        EXPECT_FALSE(rig.firstPersonActive);
+        hold(false);
+    }
+
+    rig.changeCameraToThirdOrFirstView(true);
+    EXPECT_TRUE(rig.firstPersonActive);
+    rig.changeCameraToThirdOrFirstView(true);
+    EXPECT_TRUE(rig.firstPersonActive);
+    EXPECT_EQ(rig.currentStateName, "First Person");
+}
+
+TEST(FreeCamera, TheShoulderStaysWhileAimingOnlyToFireAndInFullBodyAwareness)
+{
+    CameraBench bench;
+    playerCamera& rig = *bench.rig;
+    bench.player->enableOrDisableAiminig(true);
+    rig.activateAiming();
+    ASSERT_EQ(rig.currentStateName, "Aim Right");
+
+    const std::function<void(bool)> blocks[] = {
+        [&](bool state) { rig.setAimingFromShootingState(state); },
+        [&](bool state) { rig.setCheckToKeepAfterAimingFromShootingState(state); },
+        [&](bool state) { rig.changeCameraSideActive = !state; },
+    };
+    for (const auto& block : blocks) {
+        block(true);
+        rig.changeAimSide();
+        EXPECT_EQ(rig.currentStateName, "Aim Right");
+        EXPECT_EQ(rig.aimSide, playerCamera::sideToAim::Right);
+        block(false);
+    }
+    rig.changeAimSide();
+    EXPECT_EQ(rig.currentStateName, "Aim Left");
+
+    rig.setFullBodyAwarenessEnabled(true);
+    rig.setFullBodyAwarenessActiveState(true);
+    rig.weaponsManager->usingDualWeapon = true;
+    rig.crouch(true);
+    EXPECT_EQ(rig.currentStateName, "Full Body Awareness Crouch Dual Aim");
+    rig.changeAimSide(1);
+    EXPECT_EQ(rig.currentStateName, "Full Body Awareness Crouch Dual Aim");
+}
+
+TEST(FreeCamera, AWeaponsOwnAimStatesFallBackToTheUsualNamesAndEndWithTheAimUnlessKept)
+{
+    CameraBench bench;
+    playerCamera& rig = *bench.rig;
+    rig.setUseCustomThirdPersonAimActiveState(true, "", "");
+    EXPECT_EQ(rig.customDefaultThirdPersonAimRightStateName, "Aim Right");
+    EXPECT_EQ(rig.customDefaultThirdPersonAimLeftStateName, "Aim Left");
+    rig.setUseCustomThirdPersonAimCrouchActiveState(true, "", "");
+    EXPECT_EQ(rig.customDefaultThirdPersonAimRightCrouchStateName, "Aim Right Crouch");
+    EXPECT_EQ(rig.customDefaultThirdPersonAimLeftCrouchStateName, "Aim Left Crouch");
+
+    for (const bool kept : {true, false}) {
+        rig.setUseCustomThirdPersonAimActivePausedState(kept);
+        rig.setUseCustomThirdPersonAimActiveState(true, "Move Away", "");
+        rig.setUseCustomThirdPersonAimCrouchActiveState(true, "", "");
+        rig.activateAiming();
+        EXPECT_EQ(rig.currentStateName, "Move Away");
+        rig.deactivateAiming();
+        EXPECT_EQ(rig.useCustomThirdPersonAimActive, kept);
+        EXPECT_EQ(rig.useCustomThirdPersonAimCrouchActive, kept);
+        EXPECT_EQ(rig.currentStateName, "Third Person");
+    }
+}
+
+TEST(FreeCamera, TheFarViewStandsACrouchingCharacterUpAndThenTogglesWithTheUsualView)
+{
+    CameraBench bench;
+    playerCamera& rig = *bench.rig;
+    rig.settings.moveAwayCameraEnabled = true;
+    bench.player->crouch();
+    ASSERT_TRUE(bench.player->crouching);
+
+    rig.inputMoveCamerAway();
+    EXPECT_FALSE(bench.player->crouching);
+    EXPECT_EQ(rig.currentStateName, "Move Away");
+    rig.inputMoveCamerAway();
+    EXPECT_EQ(rig.currentStateName, "Third Person");
+
+    rig.changeCameraToThirdOrFirstView(true);
+    rig.inputMoveCamerAway();
+    EXPECT_EQ(rig.currentStateName, "First Person");
+}
+
+TEST(FreeCamera, ALeanNeedsAStateThatLeansButItsReleaseAlwaysSendsThePivotBack)
+{
+    CameraBench bench;
+    playerCamera& rig = *bench.rig;
+    ASSERT_FALSE(rig.currentState->leanEnabled);
+
+    rig.enableOrDisableLeftLean(true);
+    EXPECT_FALSE(rig.leanActive);
+    EXPECT_FALSE(rig.leanToLeftActive);
+    rig.checkToRemoveMainCameraPivotFromLeanPivot = false;
+    rig.enableOrDisableLeftLean(false);
+    EXPECT_TRUE(rig.checkToRemoveMainCameraPivotFromLeanPivot);
+    EXPECT_TRUE(rig.leanToLeftActive);
+    EXPECT_FALSE(rig.leanToRightActive);
+}
+
+TEST(FreeCamera, AFirstPersonBandIsNotEnteredWhileTheViewMayNotChange)
+{
+    CameraBench bench;
+    playerCamera& rig = *bench.rig;
+    rig.useCameraMouseWheelStates = true;
+    rig.cameraMouseWheelStatesList = {
+        share(playerCamera::cameraMouseWheelStates{.cameraDistanceRange = {1, 9}, .isCurrentCameraState = true}),
+        share(playerCamera::cameraMouseWheelStates{.cameraDistanceRange = {0, 0.99f}, .isFirstPerson = true})};
+
+    for (const bool paused : {true, false}) {
+        rig.setPausePlayerCameraViewChangeState(paused);
+        EXPECT_EQ(rig.updateCurrentMousWheelCameraState(1), !paused);
+        EXPECT_EQ(rig.currentMouseWheelStateIndex, paused ? 0 : 1);
+    }
+    rig.setPausePlayerCameraViewChangeState(false);
+    rig.enableOrDisableChangeCameraView(false);
+    EXPECT_FALSE(rig.updateCurrentMousWheelCameraState(1));
+    EXPECT_FALSE(rig.updateCurrentMousWheelCameraState(2)) << "no such band";
+}
+
+TEST(FreeCamera, WithoutBandsTheWheelPullsInFromAThirdOfAMetreToThePivotAndFirstPerson)
+{
+    CameraBench bench;
+    playerCamera& rig = *bench.rig;
+    rig.lerpState->originalCamPositionOffset.z = -0.3f;
+    rig.lerpState->camPositionOffset.z = -0.3f;
+
+    rig.moveCameraCloserOrFartherFromPlayer(false);
+    EXPECT_EQ(rig.lerpState->camPositionOffset.z, 0);
+    EXPECT_TRUE(rig.firstPersonActive);
 }
 
 }
