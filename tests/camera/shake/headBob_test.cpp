@@ -49,15 +49,23 @@ TEST_F(HeadBob, AShakeHoldsItsStateAndThenReturnsToRest)
 
 TEST_F(HeadBob, ARepeatedShakeFiresItsEventsEachTime)
 {
-    int ends = 0;
+    std::vector<float> starts;
+    std::vector<float> ends;
+    Event<> atStart;
     Event<> atEnd;
-    atEnd.addListener(nullptr, [&] { ++ends; });
-    bob->setCurrentExternalCameraShakeSystemEvents({}, atEnd);
+    atStart.addListener(nullptr, [&] { starts.push_back(Time::now()); });
+    atEnd.addListener(nullptr, [&] { ends.push_back(Time::now()); });
+    bob->setCurrentExternalCameraShakeSystemEvents(atStart, atEnd);
     bob->setExternalShakeState(share(externalShakeInfo{
         .shakeDuration = 0.2f, .repeatShake = true, .numberOfRepeats = 2, .delayBetweenRepeats = 0.1f}));
 
     world.run(2s);
-    EXPECT_EQ(ends, 3);
+    ASSERT_EQ(starts.size(), 3);
+    ASSERT_EQ(ends.size(), 3);
+    for (size_t play = 0; play < 3; ++play) {
+        EXPECT_NEAR(ends[play] - starts[play], 0.2f, 0.02f) << play;
+        if (play > 0) EXPECT_NEAR(starts[play] - ends[play - 1], 0.1f, 0.02f) << play;
+    }
     EXPECT_FALSE(bob->isExternalShakingActive());
 }
 
