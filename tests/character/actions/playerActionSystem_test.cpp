@@ -1,3 +1,6 @@
+#include <functional>
+#include <map>
+
 #include "camera/rig/playerCamera.h"
 #include "character/actions/activateActionOnCharactersOnScene.h"
 #include "character/actions/characterActionSystemChecker.h"
@@ -391,6 +394,37 @@ TEST_F(Actions, AMovementModesIDPicksTheEntrysActionForItOrRefusesIt)
     actions->setCurrentCustomActionCategoryID(3);
     actions->activateCustomAction("Vault");
     EXPECT_EQ(actions->currentActionName, "Vault");
+}
+
+TEST_F(Actions, AnEntrysProbabilityAndAChoiceByCategoryDrawFromAHundred)
+{
+    constexpr int tries = 400;
+    const auto startsOf = [&](const std::function<void()>& start) {
+        std::map<std::string, int> starts;
+        for (int attempt = 0; attempt < tries; ++attempt) {
+            actions->customActionActive = false;
+            start();
+            if (!actions->customActionActive) continue;
+            ++starts[actions->currentCustomActionName];
+            actions->stopCustomAction(actions->currentCustomActionName);
+        }
+        return starts;
+    };
+
+    const auto coin = addToCatalogue(makeAction("Coin"));
+    coin->useProbabilityToActivateAction = true;
+    for (const auto& [probability, least, most] : {std::tuple{1.f, tries, tries}, {0.5f, 180, 230}, {0.f, 0, 12}}) {
+        coin->probablityToActivateAction = probability;
+        EXPECT_GE(startsOf([&] { actions->activateCustomAction("Coin"); })["Coin"], least) << probability;
+        EXPECT_LE(startsOf([&] { actions->activateCustomAction("Coin"); })["Coin"], most) << probability;
+    }
+
+    for (const char* name : {"First", "Second", "Third"}) addToCatalogue(makeAction(name))->categoryName = "Taunts";
+    const auto starts = startsOf([&] { actions->activateCustomActionByCategoryName("Taunts"); });
+    // The first stays with 0.51 × 0.51, the last is taken with 0.49.
+    EXPECT_NEAR(starts.at("First"), tries * 0.2601, 30);
+    EXPECT_NEAR(starts.at("Second"), tries * 0.2499, 30);
+    EXPECT_NEAR(starts.at("Third"), tries * 0.49, 35);
 }
 
 }
