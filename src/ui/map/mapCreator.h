@@ -80,7 +80,7 @@ public:
     Ref<Material> mapPart3dMeshMaterial;
     Color mapPart3dMaterialColor{1, 1, 1, 1};
     Vec3 mapPart3dOffset;
-    float mapPart3dHeight = 1;
+    float mapPart3dHeight = 1;  ///< The same, in metres, for every block that is rebuilt from here.
     List<Ref<mapSystem>> mapSystemList;  ///< The maps that icon operations go to.
     List<Shared<mapSystemInfo>> mapSystemInfoList;
     List<Shared<mapIconType>> mapIconTypes;

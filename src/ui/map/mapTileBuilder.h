@@ -57,7 +57,7 @@ public:
     bool generate3dMeshesShowGizmo = false;
     Ref<SceneObject> mapPart3dGameObject;
     Vec3 mapPart3dOffset;
-    float mapPart3dHeight = 1;
+    float mapPart3dHeight = 1;  ///< Metres that the part's 3D block rises above its outline.
     bool mapPart3dMeshCreated = false;
     Ref<SceneObject> mapTileRenderer;
     Ref<Mesh> mapTileMeshFilter;

@@ -178,10 +178,11 @@ public:
     float zoomSpeed = 0;
     float maxZoom = 0;  ///< Farthest zoom, in metres of half the view's height; the zoom bar's full length.
     float minZoom = 0;  ///< Closest zoom, the same way.
-    float zoomWhenOpen3d = 0;
+    float zoomWhenOpen3d = 0;  ///< The 3D view's field of view, in degrees, as it is switched on.
+    /// Degrees a second that a held zoom changes the 3D view's field of view; also the rate the camera follows it.
     float zoomSpeed3d = 0;
-    float maxZoom3d = 0;
-    float minZoom3d = 0;
+    float maxZoom3d = 0;  ///< Farthest zoom of the 3D view: its widest field of view, in degrees.
+    float minZoom3d = 0;  ///< Closest zoom, the same way: the narrowest.
     float near = 0.3f;
     float far = 1000;
     float aspect = 0;
@@ -205,7 +206,8 @@ public:
     float horizontalInput = 0;
     float verticalInput = 0;
     bool map3dEnabled = false;
-    float map3dPositionSpeed = 30;
+    float map3dPositionSpeed = 30;  ///< Metres the 3D view's pivot moves each frame at full stick, on its own axes.
+    /// A second, the share of the way that the 3D view turns towards the angles it is dragged to.
     float map3dRotationSpeed = 10;
     Vec2 rangeAngleX;  ///< Limits of the 3D tilt, in degrees.
     Vec2 rangeAngleY;  ///< Limits of the 3D turn, in degrees.
@@ -288,6 +290,7 @@ public:
     List<Shared<glossaryElementInfo>> glossaryList;
     bool useMapCursor = false;
     bool showInfoIconInsideCursor = false;
+    /// Pixels on the screen from the cursor to the nearest icon, under which that icon is selected.
     int maxDistanceToMapIcon = 0;
     Ref<RectTransform> currentIconOnMapCursor;
     Ref<RectTransform> previousIconOnMapCursor;
