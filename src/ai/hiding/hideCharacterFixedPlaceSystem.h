@@ -24,10 +24,10 @@ public:
     Vec2 rangeAngleX = Vec2(-90, 90);  ///< Pitch offset limits, degrees.
     Vec2 rangeAngleY = Vec2(-90, 90);  ///< Yaw offset limits, degrees.
     bool useSpringRotation = false;
-    float springRotationDelay = 1;
+    float springRotationDelay = 1;  ///< Seconds without look input before the view turns back.
     float smoothCameraRotationSpeed = 5;
     bool cameraCanMove = true;
-    float moveCameraSpeed = 10;
+    float moveCameraSpeed = 10;  ///< Metres of shift per unit of input per step, within the limits below.
     float smoothMoveCameraSpeed = 5;
     Vec2 moveCameraLimitsX = Vec2(-2, 2);
     Vec2 moveCameraLimitsY = Vec2(-2, 2);
@@ -53,7 +53,7 @@ public:
     std::string actionScreenName = "Use Hide System";
     bool useMessageWhenUnableToHide = false;
     std::string unableToHideMessage;
-    float showMessageTime = 0;
+    float showMessageTime = 0;  ///< Seconds the message stays; at 0 it stays until something closes it.
     Event<> hidenEvent;
     Event<> visbleEvent;
     Ref<moveCameraToDevice> moveCameraManager;

@@ -44,8 +44,8 @@ public:
     bool checkVerticalDistanceOnOffMeshLink = false;
     float minVerticalDistanceOnOffMeshLink = 0;
     bool adjustJumpPowerToDistance = true;
-    float regularJumpPower = 6;
-    float maxJumpPower = 15;
+    float regularJumpPower = 6;  ///< Take-off speed, m/s, for a link of no length: the controller's jump power.
+    float maxJumpPower = 15;  ///< The fastest take-off, m/s, however long the link.
     float jumpMultiplierPercentage = 0.5f;  ///< Jump power gained per metre of link.
 
     float minDistanceToRunFromTarget = 10;  ///< How far ahead a fleeing character aims.
@@ -59,8 +59,8 @@ public:
     std::string addAIToFriendListManagerEventName = "Add AI To Friend List Manager";
     std::string removeAIToFriendListManagerEventName = "Remove AI From Friend List Manager";
     bool checkToLeaveSpaceToPartner = false;
-    float minDistanceWithPartner = 0;
-    float maxDistanceToReturnWithPartner = 0;
+    float minDistanceWithPartner = 0;  ///< Metres from the partner under which the character steps aside.
+    float maxDistanceToReturnWithPartner = 0;  ///< Metres from the partner past which it stops stepping aside.
     bool addAIAsPlayerPartner = true;
     float maxDistanceToPartnerWhenGuidingHim = 10;
     float targetToGuideOutOfRangeLerpSpeed = 10;  ///< Per second.

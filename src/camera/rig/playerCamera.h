@@ -363,7 +363,7 @@ public:
     float smoothCameraRotationSpeedVerticalFirstPerson = 10;
     float smoothCameraRotationSpeedHorizontalFirstPerson = 10;
     bool resetCameraRotationAfterTime = false;  ///< Swings behind a character that is left alone.
-    float timeToResetCameraRotation = 0;
+    float timeToResetCameraRotation = 0;  ///< Seconds without look input or movement before the view swings back.
     /// A second, the share of the way that the view swings back behind the character.
     float resetCameraRotationSpeed = 0;
     bool canRotateForwardOnZeroGravityModeOn = false;  ///< Rolling.

@@ -31,6 +31,7 @@ public:
     std::string ragdollName = "New Ragdoll";
     Ref<SceneObject> characterBody;
     bool setMassOnRagdoll = false;
+    /// Kilograms of the whole ragdoll with `setMassOnRagdoll`, shared among the parts as their densities are.
     float totalMass = 20;
     float strength = 0;  ///< Has no effect.
     bool flipForward = false;
@@ -40,9 +41,9 @@ public:
     eventParameters::eventToCallWithTransformList eventToSentBonesList;
 
     // The body's axes in the pelvis's space. A build uses them as they are, then measures them for the next.
-    Vec3 right = Vec3::right;
-    Vec3 up = Vec3::up;
-    Vec3 forward = Vec3::forward;
+    Vec3 right = Vec3::right;  ///< Unit vector, towards the body's right hand.
+    Vec3 up = Vec3::up;  ///< Unit vector, from the feet towards the head.
+    Vec3 forward = Vec3::forward;  ///< Unit vector, the way the body faces.
 
     // State
     List<Shared<BoneInfo>> bones;

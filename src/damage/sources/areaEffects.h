@@ -36,9 +36,9 @@ public:
     Ref<Shader> shaderToApply;
     Ref<Texture> dissolveTexture;
     Color dissolveColor;
-    float dissolveColorAlpha = 0;
-    float timeToDestroyObject = 0;
-    float dissolveSpeed = 0.2f;
+    float dissolveColorAlpha = 0;  ///< Strength of the glowing edge, 0 to 1: the shader's `_DissolveColorAlpha`.
+    float timeToDestroyObject = 0;  ///< Seconds from entering the area until the object is removed.
+    float dissolveSpeed = 0.2f;  ///< Amount a second; at 1 nothing is left.
 
     void applyEffect(Ref<SceneObject> objectToAffect) override;
 };
@@ -49,7 +49,7 @@ public:
     bool activateCustomAction = false;
     std::string customActionName;
     bool activateReaction = false;
-    float damageToSendOnReaction = 0;
+    float damageToSendOnReaction = 0;  ///< Health points of the hit that picks the reaction; no health is taken.
     bool checkToActivateReactionSystemTemporally = false;  ///< Also characters whose reactions are off.
     bool useCustomDamageReactionID = false;
     int damageReactionID = 0;

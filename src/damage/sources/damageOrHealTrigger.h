@@ -18,14 +18,15 @@ public:
     bool removeAmountEnabled = false;
     bool applyValueAtOnce = false;
     bool canHeal = false;
-    float healRate = 0;
+    float healRate = 0;  ///< Seconds between two health steps.
+    /// Health points of each step, given or taken; with `applyValueAtOnce` the whole health instead.
     float healtAmount = 0;
     bool canRefillEnergy = false;
-    float energyRate = 0;
-    float energyAmount = 0;
+    float energyRate = 0;  ///< Seconds between two energy steps.
+    float energyAmount = 0;  ///< Energy of each step; with `applyValueAtOnce` the whole of it.
     bool canRefillFuel = false;
-    float fuelRate = 0;
-    float fuelAmount = 0;
+    float fuelRate = 0;  ///< Seconds between two fuel steps.
+    float fuelAmount = 0;  ///< Fuel of each step; with `applyValueAtOnce` the whole tank.
 
     // Its damage
     bool ignoreShield = false;

@@ -9,7 +9,7 @@ class playerWeaponsManager;
 /// The player has at least this much money.
 class TVNCurrencyConditionSystem : public TVNConditionInfo {
 public:
-    int amountToCheck = 0;
+    int amountToCheck = 0;  ///< The least money, in whole units of the currency, that passes.
 
     void checkIfConditionComplete() override { checkAndReport(true); }
     bool checkIfConditionCompleteAndReturnResult() override { return checkAndReport(true); }

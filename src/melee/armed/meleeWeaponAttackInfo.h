@@ -25,7 +25,7 @@ struct meleeWeaponInfo {
 class meleeWeaponAttackInfo : public Asset {
 public:
     std::string Name;
-    int ID = 0;
+    int ID = 0;  ///< The template's number, for reference; weapons choose templates by index or by `Name`.
     meleeWeaponInfo mainMeleeWeaponInfo;
 };
 
