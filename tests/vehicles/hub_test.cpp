@@ -72,6 +72,24 @@ TEST(VehicleHub, SpendsFuelOnlyWhileItLasts)
     EXPECT_FALSE(car.hub->useBoost(false));  // Boosting while standing still spends nothing.
 }
 
+// A boost that cannot be spent still leaves the pool at no less than nothing, and renews nothing.
+TEST(VehicleHub, AnEmptyBoostFailsAndIsNeverLeftBelowNothing)
+{
+    TestWorld world;
+    BoxCar car(world);
+    car.hub->boostUseRate = 10;
+    car.hub->setRemainBoost(0.01f);
+    ASSERT_TRUE(car.hub->useBoost(true));
+    EXPECT_FLOAT_EQ(car.hub->boostAmount, 0);
+    const float lastUse = car.hub->lastBoostTime;
+
+    world.run(0.1s);
+    car.hub->setRemainBoost(-5);
+    EXPECT_FALSE(car.hub->useBoost(true));
+    EXPECT_FLOAT_EQ(car.hub->boostAmount, 0);
+    EXPECT_FLOAT_EQ(car.hub->lastBoostTime, lastUse);
+}
+
 // The filler point closes when a refill goes past the tank's limit, not when it just fills it, and opens again as soon
 // as the tank is below its limit.
 TEST(VehicleHub, TheFillerPointClosesOnlyWhenARefillGoesPastTheLimit)

@@ -155,14 +155,17 @@ void vehicleHUDManager::removeFuel(float amount)
 bool vehicleHUDManager::useBoost(bool moving)
 {
     if (!moving) return false;
+    bool spent = true;
     if (infiniteBoost)
         boostAmount = maxBoostAmount;
     else if (boostAmount > 0) {
         boostAmount -= Time::delta() * boostUseRate;
         auxPowerAmount = boostAmount;
     } else
-        return false;
+        spent = false;
+    // An empty tank is never left below nothing, even one that a direct setter emptied too far.
     boostAmount = std::max(0.0f, boostAmount);
+    if (!spent) return false;
     updateEnergySlider(boostAmount);
     lastBoostTime = Time::now();
     return true;
