@@ -546,5 +546,50 @@ TEST(PlayerControls, EachPlayersSceneComesWithTheTouchButtonsOfThePlayersPanels)
     }
 }
 
+// The action map answers each player for his own gamepad, reads the D-pad's sides as buttons, and finds groups by name
+// in any letter case but actions for display only by their exact name.
+TEST(ActionMap, AnswersEachPlayerForHisOwnGamepadAndReadsTheDPadsSides)
+{
+    using enum inputManager::buttonType;
+    using button = inputManager::joystickButtons;
+    ControlsRig rig;
+    const Ref<inputManager> map = rig.map;
+    const int group = 0;
+    const int jump =
+        map->multiAxesList.first()->axes.findIndex([](const auto& action) { return action->Name == "Jump"; });
+    ASSERT_GE(jump, 0);
+    const auto test = [&](inputManager::buttonType type, int player) {
+        return map->getJoystickButtonFromMultiAxesList(group, jump, type, player, false);
+    };
+
+    rig.plugInGamepad();
+    ASSERT_EQ(map->numberOfGamepads, 1);
+    rig.jump().joystickButton = button::LeftDPadX;
+    rig.user.moveAxis(GamepadAxis::DPadX, -1);
+    rig.world.step();
+    EXPECT_TRUE(test(getKey, 1)) << "left is the D-pad's negative side";
+    EXPECT_FALSE(test(getKey, 2)) << "player 2 has no gamepad";
+    rig.jump().joystickButton = button::RightDPadX;
+    EXPECT_FALSE(test(getKey, 1));
+    rig.user.moveAxis(GamepadAxis::DPadX, 0);
+
+    rig.user.moveAxis(GamepadAxis::DPadY, -1);
+    rig.world.step();
+    rig.jump().joystickButton = button::TopDPadY;
+    EXPECT_TRUE(test(getKey, 1)) << "up is the D-pad's negative side";
+    rig.jump().joystickButton = button::BottomDPadY;
+    EXPECT_FALSE(test(getKey, 1));
+    rig.user.moveAxis(GamepadAxis::DPadY, 0);
+
+    map->disableMultiAxesInputByName(map->multiAxesList.first()->axesName);
+    EXPECT_FALSE(map->multiAxesList.first()->currentlyActive);
+    std::string capitals = map->multiAxesList.first()->axesName;
+    for (char& letter : capitals) letter = static_cast<char>(std::toupper(static_cast<unsigned char>(letter)));
+    map->enableMultiAxesInputByName(capitals);
+    EXPECT_TRUE(map->multiAxesList.first()->currentlyActive);
+    EXPECT_EQ(map->getButtonKey("jump"), "");
+    EXPECT_TRUE(rig.world.logged("WARNING: no input key found for the action called jump"));
+}
+
 }
 }
