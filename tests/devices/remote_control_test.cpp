@@ -5,6 +5,7 @@
 #include "devices/remote/overrideController.h"
 #include "devices/remote/overrideElementControlSystem.h"
 #include "devices/remote/overrideInputManager.h"
+#include "input/player/playerInputManager.h"
 #include "support/TestUser.h"
 #include "support/testing.h"
 
@@ -95,6 +96,36 @@ TEST_F(RemoteControl, ARobotRollsByTheMovementKeysAndComesBackWithItsOwnBody)
     EXPECT_TRUE(controller->getComponent<Rigidbody>()->isKinematic());
     EXPECT_TRUE(Camera::main()->transform()->parent() ==
                 character->getComponent<overrideElementControlSystem>()->playerCameraManager->getCameraTransform());
+}
+
+// An object without input of its own silences the player's while he steers it; a character read by its own input
+// component switches that on and gives it the controlling player's number, so that it reads his devices.
+TEST_F(RemoteControl, TheControllingPlayersInputIsSilencedOrLentByNumber)
+{
+    const auto playerInput = character->getComponent<playerInputManager>();
+    ASSERT_TRUE(playerInput);
+    receiver->overrideControlState(true, character);
+    EXPECT_FALSE(playerInput->inputCurrentlyActive);
+    EXPECT_TRUE(receiver->inputEnabled);
+    receiver->overrideControlState(false, character);
+    EXPECT_TRUE(playerInput->inputCurrentlyActive);
+    EXPECT_FALSE(receiver->inputEnabled);
+
+    const Ref<SceneObject> puppet = world.spawn("player/player");
+    const auto puppetInput = puppet->getComponentInChildren<playerInputManager>(Inactive::include);
+    ASSERT_TRUE(puppetInput);
+    puppetInput->setPlayerID(2);
+    puppetInput->setPlayerInputEnabledState(false);
+    const auto puppetReceiver = puppet->addComponent<overrideInputManager>();
+    puppetReceiver->isPlayerController = true;
+    puppetReceiver->playerInput = puppetInput;
+
+    puppetReceiver->overrideControlState(true, character);
+    EXPECT_EQ(puppetInput->getPlayerID(), playerInput->getPlayerID());
+    EXPECT_TRUE(puppetInput->inputEnabled);
+    EXPECT_TRUE(playerInput->inputCurrentlyActive) << "the controlling player's own input is left alone";
+    puppetReceiver->overrideControlState(false, character);
+    EXPECT_FALSE(puppetInput->inputEnabled);
 }
 
 TEST_F(RemoteControl, AnObjectThatNobodyCouldSteerIsRefusedBeforeItLosesItsBody)
