@@ -89,13 +89,18 @@ TEST_F(MeleeMatchTarget, StopsTheGapShortOfTheNearestTargetAndTurnsToIt)
 }
 
 // A railing between the fighter and his target: the slide, which no collision stops, once carried him through it.
-TEST_F(MeleeMatchTarget, TheSlideStopsBeforeAWallOnTheWay)
+// So too a wall that the camera passes through, as the harbour lane's water side is.
+class MeleeMatchTargetWall : public MeleeMatchTarget, public testing::WithParamInterface<const char*> {};
+
+TEST_P(MeleeMatchTargetWall, TheSlideStopsBeforeAWallOnTheWay)
 {
-    world.build(R"(
+    world.build(fmt::format(R"(
         name: Railing
+        layer: {}
         position: [0, 0, 2]
-        components: {BoxCollider: {center: [0, 1, 0], size: [6, 2, 0.2]}}
-    )");
+        components: {{BoxCollider: {{center: [0, 1, 0], size: [6, 2, 0.2]}}}}
+    )",
+                            GetParam()));
     targetAt({1.5f, 0, 3.5f});
     allowMovesUpTo(10, 90);
     match->positionOffset = 0.5f;
@@ -110,6 +115,11 @@ TEST_F(MeleeMatchTarget, TheSlideStopsBeforeAWallOnTheWay)
     ASSERT_TRUE(world.runUntil([&] { return !match->movementActive; }, 3s));
     EXPECT_LT(fighter->position().z, 1.9f) << "it went through the railing from against it";
 }
+
+INSTANTIATE_TEST_SUITE_P(Layers, MeleeMatchTargetWall, testing::Values("Default", "See Through"),
+                         [](const testing::TestParamInfo<const char*>& info) {
+                             return info.param == std::string_view("Default") ? "Default" : "SeeThrough";
+                         });
 
 TEST_F(MeleeMatchTarget, AFighterAlreadyFacingItsTargetEndsAfterItsFirstStep)
 {

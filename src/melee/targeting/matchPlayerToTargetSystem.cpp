@@ -156,7 +156,8 @@ void matchPlayerToTargetSystem::activateMatchPosition(Ref<Transform> targetToUse
 }
 
 /// The slide moves the character by his transform, which nothing solid stops: a railing or a wall between him and his
-/// target let him through, into the water beyond. The fixed world's first shape along the way ends it before it.
+/// target let him through, into the water beyond. The fixed world's first shape along the way ends it before it, the
+/// walls that the camera passes through among them, such as the one along the harbour lane's water side.
 Vec3 matchPlayerToTargetSystem::stopShortOfTheWorld(Vec3 start, Vec3 end, Vec3 up, float radius) const
 {
     constexpr float minProbeRadius = 0.2f;
@@ -172,9 +173,8 @@ Vec3 matchPlayerToTargetSystem::stopShortOfTheWorld(Vec3 start, Vec3 end, Vec3 u
     // already touches it.
     const Vec3 from = start + up * (probe + clearOfTheGround) - way * probe;
     RaycastHit hit;
-    if (!Physics::sphereCast(from, probe, way, hit, length + probe, LayerMask::only(Layers::defaultLayer),
-                             Triggers::ignore))
-        return end;
+    const LayerMask fixedWorld = LayerMask::only(Layers::defaultLayer) | LayerMask::named({"See Through"});
+    if (!Physics::sphereCast(from, probe, way, hit, length + probe, fixedWorld, Triggers::ignore)) return end;
     if (showDebugPrint) Log::info("{}: the slide stops at {}", name(), hit.collider->object()->name());
     return start + way * Math::max(hit.distance - probe - clearOfTheShape, 0);
 }
