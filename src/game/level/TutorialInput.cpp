@@ -66,12 +66,13 @@ void TutorialInput::passTheDrawStepWithTheWeaponInHand()
         !game->tutorialobjs[weaponStep]->activeInHierarchy())
         return;
 
-    // Drawn, or on its way into the hands: the hint would tell him to draw what he holds, and its key would put it
-    // away and leave him to learn to aim and shoot with empty hands. The step is his already; no slot is chosen, so the
-    // weapon stays as it is.
+    // Drawn, on its way into the hands, or asked for by a draw that the stopped time holds back, as the touch controls'
+    // Draw button does: the hint would tell him to draw what he holds, and its key would put it away and leave him to
+    // learn to aim and shoot with empty hands. The step is his already; no slot is chosen, so the weapon stays as it
+    // is.
     const Ref<playerWeaponsManager> weapons =
         game->playercontroller ? game->playercontroller->getComponent<playerWeaponsManager>() : nullptr;
-    if (weapons && (weapons->isPlayerCarringWeapon() || weapons->currentWeaponIsMoving()))
+    if (weapons && (weapons->isPlayerCarringWeapon() || weapons->currentWeaponIsMoving() || weapons->isUsingWeapons()))
         game->inventorymanager->selectWeaponByPressingSlotWeapon(nullptr);
 }
 

@@ -16,7 +16,7 @@ class playerInputManager;
 /// stop there, and the first aim press, which the weapon does not take while it is still being drawn, would be lost
 /// while the step moved on to the shoot hint. The zone and its mark show as the slot is pressed; only its trigger
 /// waits. And one who has drawn before the draw step's zone stops him is not told to draw what he holds: the step is
-/// taken as he meets it.
+/// taken as he meets it, as it is when he draws there by the touch controls' Draw button rather than by the slot.
 class TutorialInput : public Component {
 public:
     // Settings

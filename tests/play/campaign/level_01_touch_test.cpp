@@ -171,4 +171,34 @@ TEST_F(LevelOneByTouch, TheTutorialThenTheThreeGunmenWinTheLevel)
         TestUser::screenshot(std::string(folder) + "/level_01_touch_won.png");
 }
 
+// The hint of the draw step names the slot, but the touch controls' Draw button, with the pistol on it, is where a
+// thumb goes too: it put the pistol in the hands while time stayed stopped, with the player frozen in his stride under
+// the hint to draw what he was drawing. It takes the step as the slot does.
+TEST_F(LevelOneByTouch, TheDrawButtonTakesTheDrawStepAsTheSlotDoes)
+{
+    ASSERT_TRUE(world.runUntil([&] { return game->objectivescreen->activeSelf(); }, 2s));
+    world.run(1s);
+    user.click("Objective/OK");
+    const auto settled = [&] { return !weapons->currentWeaponIsMoving() && !weapons->weaponsAreMoving(); };
+    ASSERT_TRUE(world.runUntil([&] { return weapons->isPlayerCarringWeapon() && settled(); }, 3s));
+    tap(0, TestUser::centreOf("Touch Buttons/Weapons/Draw Weapon"));
+    ASSERT_TRUE(world.runUntil([&] { return !weapons->isPlayerCarringWeapon() && settled(); }, 3s));
+
+    ASSERT_TRUE(walkToTheNextZone());
+    ASSERT_EQ(game->tutorialCount, 1);
+    ASSERT_TRUE(game->tutorialobjs[1]->activeInHierarchy());
+    tap(0, TestUser::centreOf("Touch Buttons/Weapons/Draw Weapon"));
+    world.step(2);
+    EXPECT_FALSE(timeStopped()) << "the game stays stopped at the draw step";
+    EXPECT_EQ(game->tutorialCount, 2);
+    EXPECT_FALSE(game->tutorialobjs[1]->activeInHierarchy()) << "the hint to draw stays up";
+    EXPECT_TRUE(
+        world.runUntil([&] { return weapons->isPlayerCarringWeapon() && !weapons->currentWeaponIsMoving(); }, 3s))
+        << "the pistol did not come up into the hands";
+
+    // The aim step follows as it does after the slot.
+    ASSERT_TRUE(walkToTheNextZone());
+    EXPECT_TRUE(game->tutorialobjs[2]->activeInHierarchy());
+}
+
 }
