@@ -35,19 +35,28 @@ void moveBy(Ref<RectTransform> rect, Vec2 offset)
     if (rect) rect->setAnchoredPosition(rect->anchoredPosition() + offset);
 }
 
-/// The item's name in the chosen language, and a count after it ("Health Kit x 2") as it is.
-std::string translatedItem(std::string_view item)
+/// Where the count after an item's name starts (" x 2" in "Health Kit x 2"); npos when it has none.
+size_t countAt(std::string_view item)
 {
     const size_t times = item.rfind(" x ");
     const bool counted = times != std::string_view::npos && times + 3 < item.size() &&
                          item.find_first_not_of("0123456789", times + 3) == std::string_view::npos;
+    return counted ? times : std::string_view::npos;
+}
+
+/// The item's name in the chosen language, and a count after it ("Health Kit x 2") as it is.
+std::string translatedItem(std::string_view item)
+{
+    const size_t times = countAt(item);
+    const bool counted = times != std::string_view::npos;
     const std::string_view name = counted ? item.substr(0, times) : item;
     return inventoryLocalizationManager::GetLocalizedValue(name) + std::string(counted ? item.substr(times) : "");
 }
 
 /// A line in the chosen language. The pickups say what they took in English, the item's name and what became of it
-/// ("Rifle Picked", "Health Kit x 2 Stored"): a line that the HUD's table does not hold whole takes the table's
-/// wording of the ending, with the item's name from the inventory's.
+/// ("Rifle Picked", "Health Kit x 2 Stored"), or the name and the count alone ("Ammo Pistol x 36", "Health x 50"): a
+/// line that the HUD's table does not hold whole takes the table's wording of the ending, with the item's name from
+/// the inventory's, and a count alone the item's name from the inventory's.
 std::string translatedLine(const std::string& info)
 {
     if (!gameLanguageSelector::isCheckLanguageActive() || info.empty()) return info;
@@ -61,7 +70,7 @@ std::string translatedLine(const std::string& info)
         return Strings::replace(wording, "-NAME-",
                                 translatedItem(std::string_view(info).substr(0, info.size() - ending.size())));
     }
-    return info;
+    return countAt(info) != std::string::npos ? translatedItem(info) : info;
 }
 
 }

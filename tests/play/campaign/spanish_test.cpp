@@ -339,6 +339,22 @@ TEST(CampaignSpanish, WhatThePlayerTakesIsSaidInTheLanguageChosen)
     stack->recieveInfo("Health Kit x 2 Stored");
     const std::string kitName = inventoryLocalizationManager::GetLocalizedValue("Health Kit");
     EXPECT_THAT(pickupLines(), testing::Contains("Has guardado: " + kitName + " x 2"));
+
+    // The rounds that the police left by their line, walked over, are said by their name and count; so are the kits
+    // that heal on the spot, and the sheet of the map by the yard. They were said in English.
+    const Ref<SceneObject> rounds = steps.find("Environment/Ammo Police");
+    ASSERT_TRUE(rounds);
+    ASSERT_TRUE(steps.walkTo(rounds->transform()->position(), 0.3f));
+    ASSERT_TRUE(world.runUntil([&] { return !rounds || !rounds->activeInHierarchy(); }, 2s))
+        << "the rounds were not taken";
+    world.step();
+    EXPECT_THAT(pickupLines(), testing::Contains(testing::MatchesRegex("Balas de pistola x [0-9]+")));
+    for (const auto& [line, said] : {std::pair{"Health x 50", "Salud x 50"},
+                                     {"Map Zone Picked", "Has recogido: Zona del mapa"},
+                                     {"+3 slots added to inventory", "+3 slots added to inventory"}}) {
+        stack->recieveInfo(line);
+        EXPECT_EQ(pickupLines().back(), said) << line;
+    }
     // A line that is longer in Spanish is as wide as it reads.
     for (const Ref<Transform>& line : findObject("Pickup Lines")->transform()->children()) {
         const Ref<Text> text = line->object()->getComponent<Text>();
