@@ -13,6 +13,7 @@
 #include "platform/ui/graphics/Image.h"
 #include "platform/ui/graphics/RawImage.h"
 #include "platform/ui/text/Text.h"
+#include "ui/localization/languageCheckerUIElement.h"
 #include "ui/menus/menuPause.h"
 
 namespace Torvane {
@@ -264,8 +265,10 @@ void playerAbilitiesUISystem::highlightSlot(const Shared<abilitySlotInfo>& slot)
             changeSlotSize(slot, false, changeCurrentSlotMultiplier, true);
         }
         previousClosestSlot = slot;
-        if (currentAbilityNameText && !slot->Name.empty()) currentAbilityNameText->setText(slot->Name);
-        if (abilityDescriptionText) abilityDescriptionText->setText(slot->abilityDescription);
+        if (currentAbilityNameText && !slot->Name.empty())
+            languageCheckerUIElement::showKeyed(currentAbilityNameText, slot->Name);
+        if (abilityDescriptionText)
+            languageCheckerUIElement::showKeyed(abilityDescriptionText, slot->abilityDescription);
         if (useSoundOnSlot) AudioPlayer::PlayOneShot(soundEffectAudioElement, object(), 1);
     }
 
@@ -413,8 +416,9 @@ void playerAbilitiesUISystem::updateSlotsInfo()
         const bool isCurrent = i == current;
         showObject(slot->currentAbilitySelectedIcon, isCurrent);
         if (isCurrent) {
-            if (currentAbilityNameText) currentAbilityNameText->setText(slot->Name);
-            if (abilityDescriptionText) abilityDescriptionText->setText(slot->abilityDescription);
+            if (currentAbilityNameText) languageCheckerUIElement::showKeyed(currentAbilityNameText, slot->Name);
+            if (abilityDescriptionText)
+                languageCheckerUIElement::showKeyed(abilityDescriptionText, slot->abilityDescription);
         }
         slot->slotActive = true;
         showObject(slot->slot, true);
