@@ -308,6 +308,45 @@ TEST_F(PhoneScreenCorner, AFingerWalksOntoAnEffectPadAndTakesAPhotoInPhotoMode)
     EXPECT_TRUE(findObject("Touch Buttons/General")->activeInHierarchy());
 }
 
+// Photo mode's buttons on a phone are named as its hint names them, each word whole under its button in either
+// language: "Leave Photo Mode" and "Photo Camera Up" ran over two lines at the smallest size, over the screen's corner.
+TEST_F(PhoneScreenCorner, PhotoModesButtonsAreLabelledInAWordThatFitsUnderThem)
+{
+    struct Labels {
+        const char* language;
+        const char* up;
+        const char* down;
+        const char* leave;
+    };
+    for (const Labels& labels :
+         {Labels{"English", "Up", "Down", "Back"}, Labels{"Spanish", "Subir", "Bajar", "Volver"}}) {
+        SCOPED_TRACE(labels.language);
+        tap("Touch Buttons/General/Pause");
+        tap("Settings Buttons/Language");
+        tap(std::string("Language Menu/Body/") + labels.language);
+        tap("Language Menu/Footer/Back");
+        tap("Game Buttons/Photo Mode");
+        ASSERT_TRUE(photo->photoModeActive);
+        for (const char* button : {"Take Photo", "Photo Camera Up", "Photo Camera Down", "Leave Photo Mode"}) {
+            const Ref<Text> label =
+                findObject(fmt::format("Touch Buttons/Photo Mode/{}/Label", button))->getComponent<Text>();
+            const Vec2 box = label->getComponent<RectTransform>()->size();
+            EXPECT_LE(label->preferredSize().x, box.x) << button << ": " << label->text();
+            EXPECT_LT(label->preferredSize().y, box.y * 1.5f) << "on one line: " << button << ": " << label->text();
+        }
+        const auto labelOf = [](std::string_view button) {
+            return findObject(fmt::format("Touch Buttons/Photo Mode/{}/Label", button))->getComponent<Text>()->text();
+        };
+        EXPECT_EQ(labelOf("Photo Camera Up"), labels.up);
+        EXPECT_EQ(labelOf("Photo Camera Down"), labels.down);
+        EXPECT_EQ(labelOf("Leave Photo Mode"), labels.leave);
+        TestUser::screenshot(fmt::format("photo_mode_phone_{}.png", labels.language));
+        tap("Touch Buttons/Photo Mode/Leave Photo Mode");
+        ASSERT_TRUE(world.runUntil([&] { return !photo->photoModeActive && !photo->resetingCamera; }, 5s));
+        world.run(0.5s);
+    }
+}
+
 // By a finger on the movement stick: in at the doorway and aside, and the wall fades.
 TEST_F(PhoneScreenCorner, AFingerWalksIntoTheHutAndTheCameraSeesThroughItsWall)
 {
