@@ -132,6 +132,34 @@ TEST_F(PlayMissions, MaraGivesTheParcelItsStepsShowOnTheHudAndHerRewardIsCollect
     EXPECT_TRUE(shown("Mission Offer/Footer/Accept"));
 }
 
+// Opened before any mission is taken, the log says so, and offers no Cancel or Activate that would do nothing; the
+// first mission taken brings them back in the line's place.
+TEST_F(PlayMissions, TheLogWithNoMissionTakenSaysSoAndOffersOnlyBack)
+{
+    openTheLog();
+    ASSERT_TRUE(shown("Mission Log"));
+    EXPECT_TRUE(slotsOf(logSlots).empty());
+    EXPECT_TRUE(shown("Mission Log/No Missions"));
+    EXPECT_EQ(textOf("Mission Log/No Missions"), "No mission taken yet");
+    EXPECT_FALSE(shown("Mission Log/Footer/Cancel"));
+    EXPECT_FALSE(shown("Mission Log/Footer/Activate"));
+    EXPECT_TRUE(shown("Mission Log/Footer/Back"));
+    TestUser::screenshot("mission_log_empty.png");
+    click("Mission Log/Footer/Back");
+    ASSERT_FALSE(shown("Mission Log"));
+
+    talkToMara();
+    click("Mission Offer/Footer/Accept");
+    world.run(2s);
+    openTheLog();
+    ASSERT_EQ(slotsOf(logSlots).size(), 1);
+    EXPECT_FALSE(shown("Mission Log/No Missions"));
+    EXPECT_TRUE(shown("Mission Log/Footer/Cancel"));
+    EXPECT_TRUE(shown("Mission Log/Footer/Activate"));
+    click("Mission Log/Footer/Back");
+    EXPECT_FALSE(shown("Mission Log"));
+}
+
 TEST_F(PlayMissions, AGateOutOfTurnFailsTheRouteAndTheLogStartsItAgainFromTheFirst)
 {
     findObject("Mara")->getComponent<objectiveStationSystem>()->setCurrentCharacterObjectiveIndex(1);
