@@ -104,6 +104,76 @@ TEST_F(PlayAbilities, HeldByItsKeyTheWheelTakesTheAbilityUnderTheArrow)
     EXPECT_TRUE(world.takeFaults().empty());
 }
 
+// With Spanish chosen in the pause menu, the wheel names the ability under the arrow and says what it does in Spanish,
+// held open in the garden and on the Abilities page, and in English again once English is chosen back.
+TEST_F(PlayAbilities, TheWheelNamesAndDescribesTheAbilityInTheLanguageChosen)
+{
+    struct Words {
+        const char* name;
+        const char* spanishName;
+        const char* spanishDescription;
+    };
+    constexpr Words words[] = {
+        {"Shield", "Escudo", "Un campo delante que para disparos y rayos"},
+        {"Laser", "Láser", "Mantén para quemar lo que miras"},
+        {"Mine", "Mina", "Toca para poner una mina, mantén para hacerla estallar"},
+        {"Teleport", "Teletransporte", "Mantén para apuntar, suelta para volar allí"},
+    };
+    const auto spanishOf = [&](std::string_view name) {
+        for (const Words& word : words)
+            if (name == word.name) return word;
+        ADD_FAILURE() << "no Spanish listed for " << name;
+        return words[0];
+    };
+    const auto textOf = [](std::string_view widget) {
+        return findObject(widget, Inactive::include)->getComponent<Text>()->text();
+    };
+    const auto choose = [&](std::string_view language) {
+        user.press(KeyCode::Escape);
+        world.run(0.3s);
+        user.click("Settings Buttons/Language");
+        user.click(std::string("Language Menu/Body/") + std::string(language));
+        user.click("Language Menu/Footer/Back");
+        user.click("Game Buttons/Resume");
+        world.run(0.3s);
+    };
+    enter();
+    choose("Spanish");
+
+    user.keyDown(KeyCode::F1);
+    world.run(0.3s);
+    user.moveMouseBy({-10, 0});
+    world.run(0.1s);
+    user.moveMouseBy({-200, 0});
+    world.run(0.3s);
+    ASSERT_TRUE(wheel->closestSlot);
+    const Words pointed = spanishOf(wheel->closestSlot->Name);
+    EXPECT_EQ(textOf("Ability Wheel/Wheel/Ability Name"), pointed.spanishName);
+    EXPECT_EQ(textOf("Ability Wheel/Wheel/Ability Description"), pointed.spanishDescription);
+    TestUser::screenshot("ability_wheel_spanish.png");
+    user.keyUp(KeyCode::F1);
+    world.run(0.3s);
+
+    user.press(KeyCode::Escape);
+    world.run(0.3s);
+    user.click("Settings Buttons/Abilities");
+    world.run(0.3s);
+    EXPECT_EQ(textOf("Wheel Place/Wheel/Ability Description"), spanishOf(current()).spanishDescription);
+    user.click("Abilities Menu/Footer/Back");
+    user.click("Game Buttons/Resume");
+    world.run(0.3s);
+
+    choose("English");
+    user.press(KeyCode::Escape);
+    world.run(0.3s);
+    user.click("Settings Buttons/Abilities");
+    world.run(0.3s);
+    EXPECT_EQ(textOf("Wheel Place/Wheel/Ability Name"), current());
+    EXPECT_EQ(textOf("Wheel Place/Wheel/Ability Description"),
+              abilities->getAbilityByName(current())->abilityDescription);
+    EXPECT_TRUE(world.takeFaults().empty());
+}
+
 // The ability pad's middle names its key as the keyboard prints it, "`", where it read "BackQuote", and the key
 // works the current ability; a gamepad, which has no button for it, is shown the same key.
 TEST_F(PlayAbilities, TheAbilityPadNamesItsKeyAsTheKeyboardPrintsIt)

@@ -1,5 +1,6 @@
 // What is held as the game pauses: a button let go under the pause menu is let go in the game as it goes on, and one
 // still held goes on being held.
+#include "abilities/playerAbilitiesUISystem.h"
 #include "character/controller/playerController.h"
 #include "game/GamePlayManager.h"
 #include "input/touch/touchButtonListener.h"
@@ -207,6 +208,33 @@ TEST(LevelsPausePanel, AGamepadsBResumesFromIt)
     world.run(0.5s);
     EXPECT_FALSE(panel->activeSelf());
     EXPECT_EQ(Time::scale(), 1);
+}
+
+// The levels give no ability beyond the shield of the Ability key, and the wheel never opens in them: the pause menu
+// offers no Abilities page to arrange it, which showed the Training Ground's laser, mines and teleport.
+TEST(LevelsPauseMenu, OffersNoAbilitiesPageThatTheLevelsHaveNoWheelFor)
+{
+    TestWorld world;
+    TestUser user(world);
+    Preferences::setInt("tutorial", 1);
+    Preferences::setInt("LevelSelected", 0);
+    world.loadScene("AI to hide and get on vehicles Demo");
+    world.run(6s);  // The objective closes by itself.
+    user.press(KeyCode::Escape);
+    world.run(0.5s);
+    ASSERT_TRUE(findInScene<menuPause>()->gamePaused);
+    EXPECT_TRUE(findObject("Settings Buttons/Options")->activeInHierarchy());
+    EXPECT_FALSE(findObject("Settings Buttons/Abilities", Inactive::include)->activeInHierarchy());
+
+    // Nor does the key that holds the wheel open elsewhere open it here.
+    user.press(KeyCode::Escape);
+    world.run(0.5s);
+    user.keyDown(KeyCode::F1);
+    world.run(0.3s);
+    EXPECT_FALSE(findInScene<playerAbilitiesUISystem>()->selectingAbility);
+    user.keyUp(KeyCode::F1);
+    world.run(0.2s);
+    EXPECT_TRUE(world.takeFaults().empty());
 }
 
 }

@@ -157,44 +157,6 @@ TEST(CampaignSpanish, TheMapMenuFollowsTheLanguageChosenInThePauseMenu)
     for (const ScreenText& entry : mapMenu) EXPECT_EQ(textOf(entry.widget), entry.english) << entry.widget;
 }
 
-// The pause menu's Abilities page, which every level offers, names the ability on the wheel and what it does in the
-// language chosen, and again in English once that is chosen back.
-TEST(CampaignSpanish, TheAbilitiesPageDescribesTheAbilityInTheLanguageChosen)
-{
-    TestWorld world;
-    TestUser user(world);
-    Preferences::setInt("tutorial", 1);
-    Preferences::setInt("LevelSelected", 0);
-    world.loadScene("AI to hide and get on vehicles Demo");
-    world.run(6s);  // The objective closes by itself.
-
-    const auto openAbilities = [&] {
-        user.press(KeyCode::Escape);
-        world.run(0.5s);
-        user.click("Settings Buttons/Abilities");
-        world.run(0.5s);
-    };
-    const auto leave = [&] {
-        user.click("Abilities Menu/Footer/Back");
-        user.click("Game Buttons/Resume");
-        world.run(0.5s);
-    };
-
-    chooseLanguage(world, user, "Spanish");
-    openAbilities();
-    TestUser::screenshot("abilities_page_spanish.png");
-    EXPECT_EQ(textOf("Wheel/Ability Description"), "Un campo delante que para disparos y rayos");
-    EXPECT_EQ(textOf("Wheel/Ability Name"), "Escudo");
-    leave();
-
-    chooseLanguage(world, user, "English");
-    openAbilities();
-    EXPECT_EQ(textOf("Wheel/Ability Description"), "A field ahead that stops shots and beams");
-    EXPECT_EQ(textOf("Wheel/Ability Name"), "Shield");
-    leave();
-    EXPECT_TRUE(world.takeFaults().empty());
-}
-
 // The language chosen in a level is kept for the scenes that follow, which the campaign loads anew each time: the
 // loading screen, the level started again, and the game started again. The device's own language, offered a moment
 // after each start, does not take its place.
