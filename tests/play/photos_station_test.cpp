@@ -342,6 +342,20 @@ TEST_F(PlayPhotosStation, TheVisorSpeaksTheLanguageChosen)
 
 TEST_F(PlayPhotosStation, ThePhoneTakesAPhotoThatSolvesThePuzzleAndTheGalleryShowsAndDeletesIt)
 {
+    const auto saysNoPhotos = [] {
+        const Ref<SceneObject> line = findObject("Photos Menu/Body/No Photos", Inactive::include);
+        return line && line->activeInHierarchy();
+    };
+    // Before the first photo the gallery says that there is none yet.
+    user.press(KeyCode::Escape);
+    world.run(0.5s);
+    user.click("Photos");
+    world.run(0.5s);
+    EXPECT_TRUE(saysNoPhotos());
+    user.click("Photos Menu/Footer/Back");
+    user.click("Game Buttons/Resume");
+    world.run(0.5s);
+
     takePhone([&] { user.press(KeyCode::E); });
     EXPECT_TRUE(world.runUntil([&] { return phone()->isActivated; }, 2s));
 
@@ -371,6 +385,7 @@ TEST_F(PlayPhotosStation, ThePhoneTakesAPhotoThatSolvesThePuzzleAndTheGallerySho
     world.run(0.5s);
     const Ref<cameraCaptureSystem> gallery = findInScene<cameraCaptureSystem>();
     ASSERT_EQ(gallery->captureList.size(), 1);
+    EXPECT_FALSE(saysNoPhotos());
     TestUser::screenshot("photos_gallery_page.png");
     user.click("Capture Slot 1");
     world.run(0.2s);
@@ -404,6 +419,8 @@ TEST_F(PlayPhotosStation, ThePhoneTakesAPhotoThatSolvesThePuzzleAndTheGallerySho
     EXPECT_TRUE(gallery->captureList.empty());
     EXPECT_FALSE(gallery->expandedCaptureMenu->activeSelf());
     EXPECT_TRUE(photos().empty());
+    world.run(0.2s);
+    EXPECT_TRUE(saysNoPhotos()) << "the last photo deleted";
 }
 
 // The phone's screen shows what its lens sees over the whole of its face, raised in third person and held in first.
