@@ -206,6 +206,55 @@ TEST_F(ParkourModes, TheBeamsWaypointLinesNameTheIndexOnlyGoingForward)
     beam->setMovementSystemActivestate(false);
 }
 
+// Entered at the first waypoint facing away from the second, the walk starts backward: the stick's forward then heads
+// for waypoint 0, and the mode ends on the first step within 0.4 of it.
+TEST_F(ParkourModes, StartedBackwardAtTheFirstWaypointTheStickForwardWalksToItAndEndsThere)
+{
+    beam->adjustPlayerToMovementSpeed = 0;
+    beam->currentWayPoints = pathOf(3);
+    player->playerTransform->setPose({0, 0, 501.5f}, Quat::lookRotation(Vec3::back, Vec3::up));
+    beam->setMovementSystemActivestate(true);
+    ASSERT_TRUE(beam->movementSystemActive);
+    EXPECT_EQ(beam->currentWaypointIndex, 0);
+    EXPECT_TRUE(beam->movingOnBackwardDirection);
+    EXPECT_EQ(beam->movementDirectionMultiplier, -1);
+    EXPECT_EQ(beam->nextTargetWaypointIndex, 0);
+
+    world.run(0.1s);
+    user.keyDown(KeyCode::W);
+    float nearest = Math::infinity;
+    world.runUntil(
+        [&] {
+            if (beam->movementSystemActive)
+                nearest = Vec3::distance(player->playerTransform->position(), beam->currentWayPoints[0]->position());
+            return !beam->movementSystemActive;
+        },
+        2s);
+    user.keyUp(KeyCode::W);
+    EXPECT_FALSE(beam->movementSystemActive) << "ended at waypoint 0";
+    EXPECT_LT(nearest, 0.4f + 5.f / 50) << "walked toward waypoint 0, not away from it";
+}
+
+// Standing still from the start never drops him, however long the delay has run; once he has walked, it does.
+TEST_F(ParkourModes, TheFallForStandingStillComesOnlyAfterHeHasMoved)
+{
+    beam->adjustPlayerToMovementSpeed = 0;
+    beam->fallAfterDelayIfNotMoving = true;
+    beam->delayToFallIfNotMoving = 0.5f;
+    beam->currentWayPoints = pathOf(3);
+    player->playerTransform->setPose({0, 0, 502}, Quat::identity);
+    beam->setMovementSystemActivestate(true);
+    ASSERT_TRUE(beam->movementSystemActive);
+    world.run(1.5s);
+    EXPECT_TRUE(beam->movementSystemActive) << "never moved";
+
+    user.keyDown(KeyCode::W);
+    world.run(0.2s);
+    user.keyUp(KeyCode::W);
+    ASSERT_TRUE(beam->movementSystemActive);
+    EXPECT_TRUE(world.runUntil([&] { return !beam->movementSystemActive; }, 1.5s)) << "stood still after walking";
+}
+
 TEST_F(ParkourModes, TheClosestPointOfASegmentIsItsProjectionHeldToItsEnds)
 {
     const Vec3 start{0, 0, 0};
