@@ -5,6 +5,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Widgets.h"
 #include "platform/ui/controls/Button.h"
+#include "support/EventCount.h"
 #include "support/TestUser.h"
 #include "support/testing.h"
 #include "ui/menus/ingameMenuPanel.h"
@@ -280,6 +281,39 @@ TEST_F(PauseMenu, AWorkbenchDoesNothingForAnUnarmedPlayer)
 
     EXPECT_FALSE(hub->playerMenuActive);
     EXPECT_FALSE(hub->pauseGameInputPaused);
+}
+
+// A second request within the delay replaces the first: the screen opens once, a delay after the second. Registered
+// rather than blocking the pause input, the opener is closed by that input, which then does not pause.
+TEST_F(PauseMenu, AnOpenerOpensOnceADelayAfterTheLastRequestAndThePauseInputClosesIt)
+{
+    start();
+    const auto opener = world.build<openMenuSystem>(R"(
+        components:
+          openMenuSystem: {openMenuEnabled: true, menuToOpenName: Pause Menu, openPauseMenu: true, openMenuDelay: 1,
+                           pauseEscapeMenuKey: false})");
+    opener->setCurrentPlayer(hub->getPlayerControllerGameObject());
+    const Shared<menuPause::submenuInfo> screen = hub->submeneInfoList.findByName("Pause Menu");
+    ASSERT_TRUE(screen);
+    const EventCount opened(screen->eventOnOpen);
+
+    opener->openMenu();
+    world.run(0.5s);
+    opener->openMenu();
+    world.run(0.9s);
+    EXPECT_EQ(opened(), 0) << "1.4 s after the first request, 0.9 s after the second";
+    EXPECT_FALSE(screen->menuOpened);
+    world.run(0.2s);
+    EXPECT_EQ(opened(), 1);
+    EXPECT_TRUE(screen->menuOpened);
+    EXPECT_FALSE(hub->gamePaused) << "shown without pausing";
+
+    hub->inputPauseGame();
+    world.step(2);
+    EXPECT_FALSE(opener->menuOpened);
+    EXPECT_FALSE(screen->menuOpened);
+    EXPECT_FALSE(hub->gamePaused);
+    EXPECT_FALSE(hub->openMenuSystemAssigned);
 }
 
 TEST_F(PauseMenu, WorksByGamepad)
