@@ -373,6 +373,32 @@ TEST_F(PhysicsContacts, CollisionsReportImpactRestAndParting)
     EXPECT_EQ(recorder->collisionExits, 1);
 }
 
+// A touch is known from the contact's points once the solver has pushed: a point that lies close counts whatever the
+// push, and one found ahead of a fast body, still apart, counts in the step whose push stops the body there.
+TEST_F(PhysicsContacts, ASolidPairTouchesInTheStepThatItsContactStopsABodyAndGoesOnTouchingAtRest)
+{
+    const auto ground = floor();
+    const auto body = floatingBall({0, 3.3f, 0});
+    body->setVelocity(Vec3::down * 40);
+    const auto recorder = record(body);
+
+    int stoppedAt = -1;
+    for (int steps = 0; steps < 20 && stoppedAt < 0; ++steps) {
+        world.step();
+        if (body->velocity().y > -20) stoppedAt = steps;
+    }
+    ASSERT_GE(stoppedAt, 0);
+    ASSERT_EQ(recorder->collisionEnters, 1);
+    EXPECT_EQ(recorder->firstCollision.collider, ground);
+    EXPECT_FALSE(recorder->firstCollision.contacts.empty());
+
+    body->setVelocity(Vec3::zero);
+    world.step(4);
+    EXPECT_EQ(recorder->collisionEnters, 1);
+    EXPECT_EQ(recorder->collisionExits, 0);
+    EXPECT_GE(recorder->collisionStays, 3);
+}
+
 // Whether two colliders may still meet is asked again only after a change to what either may meet: a body made
 // kinematic on the ground, a collider told to ignore it, or a layer that stops meeting the ground's, lets its pair
 // with the ground go in the next step, while those that nothing changed keep theirs.

@@ -100,6 +100,14 @@ bool hasTouchingPoint(const btPersistentManifold& manifold)
     return false;
 }
 
+bool hasPointTouchingAtAnyImpulse(const btPersistentManifold& manifold)
+{
+    for (int i = 0; i < manifold.getNumContacts(); ++i) {
+        if (isTouchingAtAnyImpulse(manifold.getContactPoint(i))) return true;
+    }
+    return false;
+}
+
 }
 
 void Dynamics::simulate(const Movers& movers, double step)
@@ -344,12 +352,30 @@ void Dynamics::solve(const Movers& movers, double step)
     for (Body* body : movers.drivenBodies) body->solverBody().setWorldArrayIndex(number++);
 
     // Each pair readies its own manifold; what it reads of the others, the candidates that `findContacts` left with
-    // the pairs of its first collider, none of them writes.
+    // the pairs of its first collider, none of them writes. With its points at hand, each also finds out whether it
+    // touches, unless that waits on the solver's impulses (`findTouchingSolids`): nothing reads a solid pair's
+    // touching between here and there, and the solver changes nothing else of the points.
     const std::vector<Pair*>& solidPairs = broadphase_.solidPairs();
     const int grain = grainFor(solidPairs.size(), solidPairsAlone);
+    // The lists have room for as many pairs as the broadphase has room for, so that they grow only with it.
+    const size_t room = solidPairs.capacity();
+    if (impulsesToWeigh_.size() < (room + grain - 1) / grain) impulsesToWeigh_.resize((room + grain - 1) / grain);
+    rangesToWeigh_ = (solidPairs.size() + grain - 1) / grain;
     Workers::shared().forRanges(static_cast<int>(solidPairs.size()), grain, [&](int begin, int end) {
+        std::vector<Pair*>& toWeigh = impulsesToWeigh_[begin / grain];
+        toWeigh.clear();
+        toWeigh.reserve(std::min(static_cast<size_t>(grain), room - begin));
         for (int index = begin; index < end; ++index) {
-            if (solidPairs[index]->examined) prepareContacts(*solidPairs[index], step);
+            Pair& pair = *solidPairs[index];
+            if (!pair.examined) continue;
+            prepareContacts(pair, step);
+            if (!pair.hasPoints) {
+                pair.touching = false;
+            } else if (hasPointTouchingAtAnyImpulse(pair.contact->manifold)) {
+                pair.touching = true;
+            } else {
+                toWeigh.push_back(&pair);
+            }
         }
     });
     for (Pair* pair : solidPairs) {
@@ -414,13 +440,13 @@ void Dynamics::advance(const Movers& movers, double step)
 
 void Dynamics::findTouchingSolids()
 {
-    // Too little to share out: a look at each solid pair's own points takes some 60 microseconds a step in the fight of
-    // the 200, which shared out among the worker threads took twice as long.
-    for (Pair* pair : broadphase_.solidPairs()) {
-        // Most of the pairs examined are near without touching, such as the limbs of the fallen: their contacts,
-        // prepared for the solver with every other examined pair's, are not read again.
-        if (pair->examined) pair->touching = pair->hasPoints && hasTouchingPoint(pair->contact->manifold);
+    // The readying of the contacts found whether each examined pair touches, but for those whose points all lie apart
+    // and may touch only by the solver's push: those alone are looked at again. (A walk of every solid pair here, on
+    // the step's own thread, took some 60 microseconds a step in the fight of the 200.)
+    for (size_t range = 0; range < rangesToWeigh_; ++range) {
+        for (Pair* pair : impulsesToWeigh_[range]) pair->touching = hasTouchingPoint(pair->contact->manifold);
     }
+    rangesToWeigh_ = 0;
 }
 
 }

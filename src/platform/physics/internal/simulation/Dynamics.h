@@ -119,6 +119,10 @@ private:
     Batch jointedBodies_;
     /// One for each of the step's links, made in place, so that they can be made on several threads at once.
     std::vector<std::optional<LinkConstraint>> constraints_;
+    /// For each range of the readying of the contacts, the pairs with points whose touching waits on the solver's
+    /// impulses; kept with their room.
+    std::vector<std::vector<Pair*>> impulsesToWeigh_;
+    size_t rangesToWeigh_ = 0;  ///< Of the last readying, until `findTouchingSolids` has looked at them.
     /// Room for the touches that end by going out of range in one step: a character's limbs and eyes leaving a heap
     /// of loose objects, or a burst of rounds flying off, without a step's examination allocating for them.
     static constexpr size_t endsAtStart = 256;

@@ -313,7 +313,12 @@ void prepareContacts(Pair& pair, double step)
 
 bool isTouching(const btManifoldPoint& point)
 {
-    return point.m_distance1 < touchingDistance || point.m_appliedImpulse > 0;
+    return isTouchingAtAnyImpulse(point) || point.m_appliedImpulse > 0;
+}
+
+bool isTouchingAtAnyImpulse(const btManifoldPoint& point)
+{
+    return point.m_distance1 < touchingDistance;
 }
 
 }

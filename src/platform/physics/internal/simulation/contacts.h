@@ -12,5 +12,8 @@ void prepareContacts(Pair& pair, double step);
 
 /// Whether a solved contact point counts as touching.
 bool isTouching(const btManifoldPoint& point);
+/// Whether a contact point counts as touching whatever the solver makes of it: it lies close enough already. The
+/// solver changes only the points' impulses, so this can be asked before it runs.
+bool isTouchingAtAnyImpulse(const btManifoldPoint& point);
 
 }
