@@ -713,3 +713,100 @@ TEST_F(PlayerController, SphereModeComesOnOnlyForACharacterThatMayUseIt)
 }
 
 }
+
+namespace Torvane {
+
+// Full-body awareness from the first frame runs on its own speed table, 4, 8, 12, 3, 6, 5 and 9 by default, without
+// root motion; leaving it gives back the designer's table and root motion.
+TEST_F(PlayerController, FullBodyAwarenessFromTheStartRunsOnItsOwnSpeedsAndGivesTheDesignersBack)
+{
+    const auto viewer = spawnAt({5, 0, 0});
+    viewer->fullBodyAwarenessActiveAtStart = true;
+    viewer->setNoRootMotionValues(1, 2, 3, 0.5f, 1.5f, 0.8f, 1.8f);
+    world.step();
+    const auto speeds = [&] {
+        return std::vector{viewer->noRootWalkMovementSpeed,      viewer->noRootRunMovementSpeed,
+                           viewer->noRootSprintMovementSpeed,    viewer->noRootCrouchMovementSpeed,
+                           viewer->noRootCrouchRunMovementSpeed, viewer->noRootWalkStrafeMovementSpeed,
+                           viewer->noRootRunStrafeMovementSpeed};
+    };
+    EXPECT_TRUE(viewer->fullBodyAwarenessActive);
+    EXPECT_EQ(speeds(), (std::vector<float>{4, 8, 12, 3, 6, 5, 9}));
+    EXPECT_FALSE(viewer->useRootMotionActive);
+    EXPECT_FALSE(viewer->rootMotionCurrentlyActive);
+    EXPECT_TRUE(viewer->lookAlwaysInCameraDirection);
+
+    viewer->setFullBodyAwarenessActiveState(false);
+    EXPECT_EQ(speeds(), (std::vector<float>{1, 2, 3, 0.5f, 1.5f, 0.8f, 1.8f}));
+    EXPECT_TRUE(viewer->useRootMotionActive);
+    EXPECT_TRUE(viewer->rootMotionCurrentlyActive);
+    EXPECT_EQ(viewer->lookAlwaysInCameraDirection, viewer->originalLookAlwaysInCameraDirection);
+}
+
+// The pause of the ground check for a weightless mode takes hold only in that mode; letting it go always works, and
+// while either pause holds nothing grounds the character.
+TEST_F(PlayerController, TheWeightlessGroundPauseHoldsOnlyInItsModeAndKeepsTheCharacterOffTheGround)
+{
+    body->pauseCheckOnGroundStateZG = true;
+    body->pauseCheckOnGroundStateFF = true;
+    body->setCheckOnGrundStatePausedFFOrZGState(true);
+    EXPECT_FALSE(body->checkOnGroundStatePausedFFOrZG);
+
+    body->zeroGravityModeOn = true;
+    body->setCheckOnGrundStatePausedFFOrZGState(true);
+    EXPECT_TRUE(body->checkOnGroundStatePausedFFOrZG);
+    body->setOnGroundState(true);
+    EXPECT_FALSE(body->playerOnGround);
+    body->zeroGravityModeOn = false;
+    body->setCheckOnGrundStatePausedFFOrZGState(false);
+    EXPECT_FALSE(body->checkOnGroundStatePausedFFOrZG);
+
+    body->checkOnGroundStatePaused = true;
+    body->setOnGroundState(true);
+    EXPECT_FALSE(body->playerOnGround);
+    body->checkOnGroundStatePaused = false;
+    body->setOnGroundState(true);
+    EXPECT_TRUE(body->playerOnGround);
+}
+
+// The movement values set from outside come back from those held before the first frame, the animation speed too,
+// however many times they were set.
+TEST_F(PlayerController, MovementValuesComeBackFromThoseHeldAtTheStart)
+{
+    const std::array atStart{body->moveSpeedMultiplier, body->animSpeedMultiplier, body->jumpPower, body->airSpeed,
+                             body->airControl,          body->noAnimatorAirSpeed};
+    const auto now = [&] {
+        return std::array{body->moveSpeedMultiplier, body->animSpeedMultiplier, body->jumpPower, body->airSpeed,
+                          body->airControl,          body->noAnimatorAirSpeed};
+    };
+    body->setPlayerControllerMovementValues(2, 3, 20, 8, 4);
+    EXPECT_EQ(now(), (std::array<float, 6>{2, 3, 20, 8, 4, 8}));
+    EXPECT_EQ(body->halfJumpPower, 10);
+    body->setPlayerControllerMovementValues(5, 6, 30, 9, 7);
+    body->resetPlayerControllerMovementValues();
+    EXPECT_EQ(now(), atStart);
+    EXPECT_EQ(body->halfJumpPower, atStart[2] * 0.5f);
+}
+
+// Two rays a tenth to each side look half a metre ahead: a post in front of either stops the move for that step, and
+// the move is kept once both are clear.
+TEST_F(PlayerController, APostInFrontOfEitherObstacleRayStopsTheMove)
+{
+    body->useObstacleDetectionToAvoidMovement = true;
+    body->obstacleDetectionToAvoidMovementLayermask = LayerMask::only(world.build("{}")->layer());
+    const auto post = world.build("{components: {BoxCollider: {size: [0.05, 3, 0.05]}}}");
+    move(Vec3::forward);
+
+    for (const float side : {0.1f, -0.1f, 2.0f}) {
+        const Ref<Transform> character = body->playerTransform;
+        post->transform()->setPosition(position() + character->right() * side + character->forward() * 0.45f +
+                                       Vec3(0, 1.5f, 0));
+        physicsStep();
+        physicsStep();
+        const bool inTheWay = side != 2.0f;
+        EXPECT_EQ(body->isObstacleToAvoidMovementFound(), inTheWay) << side;
+        EXPECT_EQ(body->currentMoveInput == Vec3::zero, inTheWay) << side;
+    }
+}
+
+}
