@@ -4,6 +4,7 @@
 #include "character/controller/playerController.h"
 #include "core/events/remoteEventSystem.h"
 #include "damage/health/health.h"
+#include "damage/reactions/damageHitReactionSystem.h"
 #include "grab_gravity/grab/grabObjects.h"
 #include "inventory/durability/durabilityInfo.h"
 #include "melee/armed/combat/grabbedObjectMeleeAttackSystem.h"
@@ -139,6 +140,26 @@ TEST_F(ArmedCombat, EveryTypeOfTheNameIsAppliedAndTheLastIsTakenOff)
     EXPECT_EQ(controller.currentIdleID, 0);
     EXPECT_EQ(controller.currentStrafeID, 0);
     EXPECT_EQ(controller.currentCrouchID, 4) << "the type set no crouch id";
+}
+
+// A type that skips the parry on a perfect block is taken as the weapon is drawn: health skips it while the weapon is
+// held, and is given the parry back as it goes, though the type was changed meanwhile.
+TEST_F(ArmedCombat, TheParrySkippedForAPerfectBlockComesBackAsTheWeaponGoes)
+{
+    const Ref<grabPhysicalObjectMeleeAttackSystem> held = melee->currentMeleeWeapon;
+    const auto reactions = melee->object()->getComponentInChildren<damageHitReactionSystem>();
+    ASSERT_TRUE(reactions);
+    melee->removeGrabPhysicalObjectMeleeAttackSystem();
+    melee->grabbedWeaponInfoList.findByName("Sword")->ignoreParryOnPerfectBlock = true;
+
+    melee->setNewGrabPhysicalObjectMeleeAttackSystem(held);
+    EXPECT_TRUE(melee->ignoreParryOnPerfectBlock);
+    EXPECT_TRUE(reactions->ignoreParryActive);
+
+    melee->grabbedWeaponInfoList.findByName("Sword")->ignoreParryOnPerfectBlock = false;
+    melee->removeGrabPhysicalObjectMeleeAttackSystem();
+    EXPECT_FALSE(melee->ignoreParryOnPerfectBlock);
+    EXPECT_FALSE(reactions->ignoreParryActive);
 }
 
 // Without attack types the attacks play in list order and the trigger's id is the position before the chosen one.

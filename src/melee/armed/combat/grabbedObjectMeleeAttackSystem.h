@@ -263,6 +263,7 @@ public:
     bool removeWeaponsFromManager = true;
     bool objectThrown = false;
     float lastTimeDrawMeleeWeapon = -1;  ///< Game time; -1 with no weapon.
+    bool ignoreParryOnPerfectBlock = false;  ///< The held type's, taken as it was drawn; health skips the parry.
 
     // ---- State: attacks ----
     bool attackInProcess = false;

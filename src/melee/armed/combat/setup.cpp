@@ -137,8 +137,8 @@ void grabbedObjectMeleeAttackSystem::setNewGrabPhysicalObjectMeleeAttackSystem(
     weapon.setCurrentCharacter(playerControllerGameObject);
     weapon.addObjectStatsToMainManager();
 
-    if (typeFound && currentGrabbedWeaponInfo->ignoreParryOnPerfectBlock && mainHealth)
-        mainHealth->setIgnoreParryActiveState(true);
+    ignoreParryOnPerfectBlock = typeFound && currentGrabbedWeaponInfo->ignoreParryOnPerfectBlock;
+    if (ignoreParryOnPerfectBlock && mainHealth) mainHealth->setIgnoreParryActiveState(true);
 
     if (throwSystemUsed)
         mainMeleeCombatThrowReturnWeaponSystem->setNewGrabPhysicalObjectMeleeAttackSystem(currentMeleeWeapon);
@@ -340,8 +340,10 @@ void grabbedObjectMeleeAttackSystem::removeGrabPhysicalObjectMeleeAttackSystem()
         }
         weapon.setCurrentCharacter({});
         weapon.setLastTimeWeaponDropped();
-        if (currentGrabbedWeaponInfo && currentGrabbedWeaponInfo->ignoreParryOnPerfectBlock && mainHealth)
-            mainHealth->setIgnoreParryActiveState(false);
+        if (ignoreParryOnPerfectBlock) {
+            if (mainHealth) mainHealth->setIgnoreParryActiveState(false);
+            ignoreParryOnPerfectBlock = false;
+        }
     }
 
     const Ref<grabPhysicalObjectMeleeAttackSystem> removedWeapon = currentMeleeWeapon;
