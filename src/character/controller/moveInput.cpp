@@ -184,16 +184,17 @@ void playerController::keepLockedCameraDirections()
 void playerController::checkObstacleToAvoidMovement()
 {
     const float height = currentHeight * 0.5f + obstacleDetectionRaycastHeightOffset;
-    const Vec3 middle = currentPlayerPosition + playerTransformUp * height;
-    const Vec3 sideways = playerTransformRight * obstacleDetectionRaycastDistanceRightAndLeft;
+    checkObstacleRaycastPosition = currentPlayerPosition + playerTransformUp * height;
     const Vec3 move = lockedCameraActive && useRelativeMovementToLockedCamera ? lockedCameraMoveInput : moveInput;
+    checkObstacleRaycastDirection = move.normalized();
 
+    const Vec3 sideways = playerTransformRight * obstacleDetectionRaycastDistanceRightAndLeft;
     const auto isBlockedFrom = [&](Vec3 origin) {
-        return Physics::raycast(origin, move.normalized(), obstacleDetectionToAvoidMovementRaycastDistance,
+        return Physics::raycast(origin, checkObstacleRaycastDirection, obstacleDetectionToAvoidMovementRaycastDistance,
                                 obstacleDetectionToAvoidMovementLayermask, Triggers::ignore);
     };
-    const bool obstacleDetectedAtRight = isBlockedFrom(middle + sideways);
-    const bool obstacleDetectedAtLeft = isBlockedFrom(middle - sideways);
+    obstacleDetectedAtRight = isBlockedFrom(checkObstacleRaycastPosition + sideways);
+    obstacleDetectedAtLeft = isBlockedFrom(checkObstacleRaycastPosition - sideways);
 
     obstacleToAvoidMovementFound = obstacleDetectedAtRight || obstacleDetectedAtLeft;
     if (obstacleToAvoidMovementFound) currentMoveInput = Vec3::zero;

@@ -273,6 +273,10 @@ public:
     bool isMoving = false;
     bool movementInputIgnoredOnAimActive = false;
     bool obstacleToAvoidMovementFound = false;
+    bool obstacleDetectedAtRight = false;  ///< Of the last obstacle check, by the ray on the character's right.
+    bool obstacleDetectedAtLeft = false;
+    Vec3 checkObstacleRaycastPosition;  ///< Between the two rays, at half the character's height.
+    Vec3 checkObstacleRaycastDirection;
     Vec3 currentForwardDirection;
     Vec3 currentRightDirection;
     bool useForwardDirectionForCameraDirection = false;

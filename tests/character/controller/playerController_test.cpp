@@ -805,6 +805,8 @@ TEST_F(PlayerController, APostInFrontOfEitherObstacleRayStopsTheMove)
         physicsStep();
         const bool inTheWay = side != 2.0f;
         EXPECT_EQ(body->isObstacleToAvoidMovementFound(), inTheWay) << side;
+        EXPECT_EQ(body->obstacleDetectedAtRight, side == 0.1f) << side;
+        EXPECT_EQ(body->obstacleDetectedAtLeft, side == -0.1f) << side;
         EXPECT_EQ(body->currentMoveInput == Vec3::zero, inTheWay) << side;
     }
 }
