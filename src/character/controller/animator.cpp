@@ -192,9 +192,8 @@ void playerController::writeStrafeLanding()
 
 Vec2 playerController::axesForAnimator()
 {
-    currentWalkSpeedOnLockedCamera = playerIsAiming ? 1 : walkSpeed;
-
     if (movesRelativeToLockedCamera() && currentLockedCameraTransform) {
+        currentWalkSpeedOnLockedCamera = playerIsAiming ? 1 : walkSpeed;
         const Vec3 stick{horizontalInput, 0, verticalInput};
         lockedCameraMoveInput =
             currentLockedCameraTransform->transformDirection(stick) * currentWalkSpeedOnLockedCamera;
@@ -202,8 +201,14 @@ Vec2 playerController::axesForAnimator()
         return lockedMove.xz();
     }
 
-    if (tankModeActive)
-        verticalInput = isSprinting() ? verticalInput * 2 : Math::min(verticalInput, currentWalkSpeedOnLockedCamera);
+    if (tankModeActive) {
+        if (isSprinting()) {
+            verticalInput *= 2;
+        } else {
+            currentWalkSpeedOnLockedCamera = playerIsAiming ? 1 : walkSpeed;
+            verticalInput = Math::min(verticalInput, currentWalkSpeedOnLockedCamera);
+        }
+    }
     return {horizontalInput, verticalInput};
 }
 

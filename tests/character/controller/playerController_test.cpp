@@ -97,7 +97,8 @@ TEST_F(PlayerController, ItsDebugLinesTellWhetherItMayMoveAsTrueOrFalse)
 }
 
 // What the animator was last given stays on the controller: an AI walking ahead has no strafe values, one aiming
-// walks at full scale.
+// walks at full scale. The walk scale of a locked camera is taken only under one: in tank mode it caps the forward
+// input, at full scale while aiming.
 TEST_F(PlayerController, KeepsWhatItLastGaveTheAnimator)
 {
     body->setWalkSpeedValue(0.8f);
@@ -107,7 +108,7 @@ TEST_F(PlayerController, KeepsWhatItLastGaveTheAnimator)
     EXPECT_TRUE(body->movingAnimator);
     EXPECT_EQ(body->currentMovementID, 0);
     EXPECT_EQ(body->currentPlayerModeID, 0);
-    EXPECT_EQ(body->currentWalkSpeedOnLockedCamera, 0.8f);
+    EXPECT_EQ(body->currentWalkSpeedOnLockedCamera, 0) << "no locked camera";
     EXPECT_EQ(body->currentHorizontalValue, 0);
     EXPECT_EQ(body->currentVerticalValue, 0);
     EXPECT_EQ(body->currentHorizontalInputLerpSpeed, body->inputHorizontalLerpSpeed);
@@ -116,9 +117,16 @@ TEST_F(PlayerController, KeepsWhatItLastGaveTheAnimator)
     body->enableOrDisableAimingInThirdPerson(true);
     world.run(0.2s);
     EXPECT_EQ(body->currentMovementID, 1);
-    EXPECT_EQ(body->currentWalkSpeedOnLockedCamera, 1);
+    EXPECT_EQ(body->currentWalkSpeedOnLockedCamera, 0);
     EXPECT_TRUE(body->aimingModeActiveAnimatorState);
     EXPECT_GT(body->currentVerticalValue, 0.5f);
+
+    body->enableOrDisableAimingInThirdPerson(false);
+    body->setLockedCameraState(true, true, false, false);
+    world.run(0.2s);
+    EXPECT_TRUE(body->tankModeActive);
+    EXPECT_EQ(body->currentWalkSpeedOnLockedCamera, 0.8f);
+    EXPECT_EQ(body->verticalInput, 0.8f);
 }
 
 TEST_F(PlayerController, AWalkSpeedOfZeroStandsStill)
