@@ -344,6 +344,9 @@ public:
     bool overrideTurnAmountActive = false;
     float overrideTurnAmount = 0;
     bool addExtraRotationPaused = false;
+    // Whether the last turn toward the move could turn the body in the 3D world, or seen from the side.
+    bool canRotateOn3dWorld = false;
+    bool canRotateOn2_5dWorld = false;
     bool characterRotatingToSurface = false;
     bool rotatingPlayerIn2_5dToRight = false;
     bool rotatingPlayerIn2_5dToRLeft = false;
@@ -1680,7 +1683,7 @@ private:
     // turning.cpp
     void getMoveInput();
     void addExtraRotation();
-    bool canTurnTowardsMove() const;
+    bool canTurnTowardsMove();
     void steerFromTheSide();
     void turnToSide();
     void stopTurningToSide();

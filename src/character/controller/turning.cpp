@@ -29,16 +29,18 @@ void playerController::addExtraRotation()
     if (Math::abs(yaw) > 0.001f) mainRigidbody->moveRotation(mainRigidbody->rotation() * Quat::euler(0, yaw, 0));
 }
 
-bool playerController::canTurnTowardsMove() const
+bool playerController::canTurnTowardsMove()
 {
     if (addExtraRotationPaused || fullBodyAwarenessActive || !usingAnimator || wallRunningActive) return false;
-    if (isAimingAlongCamera() || lookInCameraDirectionActive || pausePlayerTransformExtraRotationActive) return false;
+    if (isAimingAlongCamera() || lookInCameraDirectionActive) return false;
 
-    const bool canRotateOn3dWorld = isPlayerMovingOn3dWorld() && (playerOnGround || !isPlayerOnFFOrZeroGravityModeOn());
-    const bool canRotateOn2_5dWorld = isPlayerMovingOn2_5dWorld();
+    canRotateOn3dWorld = isPlayerMovingOn3dWorld() && (playerOnGround || !isPlayerOnFFOrZeroGravityModeOn());
+    canRotateOn2_5dWorld = isPlayerMovingOn2_5dWorld();
+    if ((!canRotateOn3dWorld && !canRotateOn2_5dWorld) || pausePlayerTransformExtraRotationActive) return false;
+
     const bool heldToJump = keepLastMovementInputOnJump && !playerOnGround && lastMoveInputOnJump != Vec3::zero &&
                             !ignoreLastMoveInputOnJump;
-    return (canRotateOn3dWorld || canRotateOn2_5dWorld) && !heldToJump;
+    return !heldToJump;
 }
 
 void playerController::setOverrideTurnAmount(float value, bool state)

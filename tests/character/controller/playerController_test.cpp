@@ -63,6 +63,8 @@ TEST_F(PlayerController, FollowsNavigationAtMostAtARunAndStopsWhenForbidden)
     move({3, 0, 0});
     world.run(1s);
     EXPECT_LT(Vec3::distance(velocity(), {4.2f, 0, 0}), 0.3f);
+    EXPECT_TRUE(body->canRotateOn3dWorld);
+    EXPECT_FALSE(body->canRotateOn2_5dWorld);
 
     body->setCanMoveAIState(false);
     world.run(0.5s);
@@ -471,6 +473,8 @@ TEST_F(PlayerController, SeenFromTheSideTurnsToThePressedSideOnlyAfterTheStickIs
 
     input->setManuaInputValues({0.5f, 0}, Vec2::zero);
     world.run(1s);
+    EXPECT_TRUE(body->canRotateOn2_5dWorld);
+    EXPECT_FALSE(body->canRotateOn3dWorld);
     EXPECT_TRUE(body->rotatingPlayerIn2_5dToRight);
     EXPECT_EQ(body->horizontalInput, 0.5f);
 
