@@ -785,12 +785,11 @@ TEST_F(PlayerController, TheWeightlessGroundPauseHoldsOnlyInItsModeAndKeepsTheCh
 // however many times they were set.
 TEST_F(PlayerController, MovementValuesComeBackFromThoseHeldAtTheStart)
 {
-    const std::array atStart{body->moveSpeedMultiplier, body->animSpeedMultiplier, body->jumpPower, body->airSpeed,
-                             body->airControl,          body->noAnimatorAirSpeed};
     const auto now = [&] {
         return std::array{body->moveSpeedMultiplier, body->animSpeedMultiplier, body->jumpPower, body->airSpeed,
                           body->airControl,          body->noAnimatorAirSpeed};
     };
+    const auto atStart = now();
     body->setPlayerControllerMovementValues(2, 3, 20, 8, 4);
     EXPECT_EQ(now(), (std::array<float, 6>{2, 3, 20, 8, 4, 8}));
     EXPECT_EQ(body->halfJumpPower, 10);
