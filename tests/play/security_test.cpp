@@ -9,6 +9,9 @@
 #include "devices/terminals/accessTerminal.h"
 #include "devices/terminals/computerDevice.h"
 #include "platform/input/Screen.h"
+#include "platform/rendering/Camera.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasGroup.h"
 #include "support/HeldTouchButtons.h"
 #include "support/PlaySession.h"
 #include "support/testing.h"
@@ -350,6 +353,58 @@ TEST_P(PhoneSecurityOfSize, TheTerminalAndTheComputerLeaveOnlyTheGeneralButtonsW
     world.run(1s);
     expectButtonsOfPlay("the computer");
     TestUser::screenshot(fmt::format("computer_left_phone_{}.png", GetParam().first));
+}
+
+/// Where a widget lies on the screen, on the HUD's canvas or on a device's world canvas seen by the main camera.
+Rect screenRectOf(Ref<SceneObject> widget)
+{
+    const Ref<Camera> view = Camera::main();
+    const auto canvas = widget->getComponentInParent<Canvas>();
+    const bool inTheWorld = canvas && canvas->renderMode() == Canvas::RenderMode::world;
+    Vec2 low{Math::infinity, Math::infinity}, high{-Math::infinity, -Math::infinity};
+    for (const Vec3& corner : widget->getComponent<RectTransform>()->worldCorners()) {
+        const Vec2 point = inTheWorld ? view->worldToScreenPoint(corner).xy() : corner.xy();
+        low = Vec2::min(low, point);
+        high = Vec2::max(high, point);
+    }
+    return Rect::fromMinMax(low, high);
+}
+
+// The computer's screen lay under the grenade counter, whose panel covered the Shift key, and under a phone's Use
+// button, which covered the 0: every key now lies whole on the screen and clear of whatever the HUD shows, and the
+// counter is back as the player steps away.
+TEST_P(PhoneSecurityOfSize, EveryKeyOfTheComputerLiesOnTheScreenClearOfTheHudAndTheButtons)
+{
+    Screen::setResolution(GetParam().first, GetParam().second, false);
+    world.run(0.5s);
+    standBefore("Security/Computer");
+    tapUse();
+    ASSERT_TRUE(world.runUntil([&] { return computer->usingDevice; }, 2s));
+    world.run(1.5s);
+
+    const auto counter = findObject("Player HUD/Grenades");
+    EXPECT_EQ(counter->getComponent<CanvasGroup>()->alpha(), 0);
+    std::vector<std::string> shown;
+    for (const char* path : {"Touch Buttons/General/Use", "Touch Buttons/General/Map", "Player HUD/Quick Access Bar",
+                             "Player HUD/Status Bars", "Map/Compass", "Map/Map Window"}) {
+        const auto widget = findObject(path);
+        if (widget && widget->activeInHierarchy()) shown.push_back(path);
+    }
+    ASSERT_GE(shown.size(), 3u) << "the Use button, the quick access bar and the bars at least";
+
+    const Rect screen = Rect::fromMinMax({0, 0}, {float(Screen::width()), float(Screen::height())});
+    const auto keys = computer->keyboard->transform();
+    for (int index = 0; index < keys->childCount(); index++) {
+        const auto key = keys->child(index)->object();
+        const Rect place = screenRectOf(key);
+        EXPECT_TRUE(screen.contains(place.min()) && screen.contains(place.max() - Vec2{1, 1})) << key->name();
+        for (const auto& path : shown)
+            EXPECT_FALSE(place.overlaps(screenRectOf(findObject(path)))) << key->name() << " under " << path;
+    }
+
+    tapUse();
+    ASSERT_TRUE(world.runUntil([&] { return !computer->usingDevice; }, 3s));
+    EXPECT_EQ(counter->getComponent<CanvasGroup>()->alpha(), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(, PhoneSecurityOfSize, testing::Values(std::pair{1280, 720}, std::pair{2340, 1080}),
