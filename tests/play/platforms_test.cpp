@@ -363,6 +363,34 @@ TEST_F(PlayPlatforms, TheTeleportersSendThePlayerEachToTheOther)
     user.keyUp(KeyCode::W);
 }
 
+// A crate left on a pad was sent to the other and lay there, which then sent nobody: the pads send people and
+// vehicles, and a loose thing on one stays where it lies.
+TEST_F(PlayPlatforms, ACrateLeftOnATeleporterStaysAndThePadsStillSendThePlayer)
+{
+    const auto crate = findObject("Platforms/Plate Crate");
+    crate->transform()->setPosition(findObject("Platforms/Blue Teleporter")->transform()->position() + Vec3{0, 1, 0});
+    world.run(1.5s);
+    const Vec3 blue{-2.5f, 0, -7}, pink{4, 0, 1};
+    const auto across = [](Vec3 a, Vec3 b) { return Vec2::distance({a.x, a.z}, {b.x, b.z}); };
+    EXPECT_LT(across(inStation(crate->transform()->position()), blue), 1) << "the crate lies where it was left";
+
+    goTo("Platforms", {4, 0, 3.5f}, 180);
+    world.run(0.3s);
+    user.keyDown(KeyCode::W);
+    EXPECT_TRUE(world.runUntil([&] { return across(inStation(player->transform()->position()), blue) < 1.2f; }, 2s))
+        << "the pink pad sends him";
+    user.keyUp(KeyCode::W);
+    snap("platforms_teleported_onto_the_crate");
+
+    // Off the blue pad, past the crate, and back on it from the south.
+    goTo("Platforms", {-2.5f, 0, -9}, 0);
+    world.run(0.3s);
+    user.keyDown(KeyCode::W);
+    EXPECT_TRUE(world.runUntil([&] { return across(inStation(player->transform()->position()), pink) < 1; }, 2s))
+        << "the blue pad sends him";
+    user.keyUp(KeyCode::W);
+}
+
 TEST_F(PlayPlatforms, OnAGamepadTheStickWalksOntoTheTeleporterAndOntoTheRisingDeck)
 {
     user.plugInGamepad();
