@@ -451,8 +451,8 @@ TEST_P(FieldSixByTouchOfSize, TheRollerLeavesOnlyTheButtonsThatItTakes)
     ASSERT_TRUE(world.runUntil([&] { return roller->isBeingDriven; }, 3s));
     world.run(1.5s);
     TestUser::screenshot(fmt::format("roller_held_phone_{}.png", GetParam().first));
-    expectOnlyButtonsOf("the roller", {"General", "On Foot"},
-                        {"Activate Devices", "Pause", "Jump", "Sprint", "Crouch"});
+    expectOnlyButtonsOf("the roller", {"General", "On Foot/Jump", "On Foot/Sprint", "On Foot/Crouch", "On Foot/Roll"},
+                        {"Activate Devices", "Pause", "Jump", "Sprint", "Crouch", "Roll"});
     EXPECT_FALSE(shown("Touch Buttons/General/Use"));
     EXPECT_TRUE(shown("Touch Sticks/Movement Stick"));
     user.click("Touch Buttons/General/Activate Devices");

@@ -445,6 +445,13 @@ TEST_F(PhonePuzzles, FingersSolveTheShapesPlayThePianoAndTurnTheCamera)
     tapUse();
     ASSERT_TRUE(world.runUntil([&] { return shapes->usingPuzzle; }, 2s));
     world.run(1.5s);
+    TestUser::screenshot("shape_puzzle_phone.png");
+    // Of the buttons of play only Rotate, which turns a piece, stays: Jump or Grab would do nothing here.
+    const auto onFoot = findObject("Touch Buttons/On Foot", Inactive::include)->transform();
+    for (const Ref<Transform>& button : onFoot->children())
+        EXPECT_EQ(heldTouchButtons::seen(button->object()),
+                  button->object()->name() == "Rotate Object" && button->object()->activeInHierarchy())
+            << button->object()->name();
     for (const Ref<placeObjectSystem>& place : places()) {
         user.drag(onScreen(place->objectToPlace), onScreen(place->object()), 30);
         EXPECT_TRUE(world.runUntil([&] { return place->objectPlaced; }, 2s)) << place->object()->name();

@@ -384,7 +384,8 @@ TEST_P(PhoneRemoteControlOfSize, TheRobotAndTheCameraLeaveOnlyTheButtonsThatThey
     ASSERT_TRUE(world.runUntil([&] { return inControl(); }, 4s));
     world.run(0.5s);
     TestUser::screenshot(fmt::format("remote_robot_held_phone_{}.png", GetParam().first));
-    expectOnlyButtonsOf("the robot", {"General", "On Foot"}, {"Activate Devices", "Pause", "Jump", "Sprint", "Crouch"});
+    expectOnlyButtonsOf("the robot", {"General", "On Foot/Jump", "On Foot/Sprint", "On Foot/Crouch", "On Foot/Roll"},
+                        {"Activate Devices", "Pause", "Jump", "Sprint", "Crouch", "Roll"});
     EXPECT_FALSE(shown("Touch Buttons/General/Use"));
     EXPECT_TRUE(shown("Touch Sticks/Movement Stick"));
     tap("Touch Buttons/General/Activate Devices");

@@ -1,5 +1,6 @@
 #pragma once
 #include "input/touch/touchButtonListener.h"
+#include "platform/ui/CanvasGroup.h"
 #include "support/testing.h"
 
 #include <algorithm>
@@ -17,23 +18,34 @@ inline bool shown(const std::string& path)
     return found && found->activeInHierarchy();
 }
 
+/// Active, and not faded out by its own canvas group or a panel's.
+inline bool seen(const Ref<SceneObject>& button)
+{
+    if (!button->activeInHierarchy()) return false;
+    for (Ref<Transform> at = button->transform(); at; at = at->parent())
+        if (const Ref<CanvasGroup> group = at->getComponent<CanvasGroup>(); group && group->alpha() == 0) return false;
+    return true;
+}
+
 /// The touch buttons shown.
 inline std::vector<std::string> shownButtons()
 {
     std::vector<std::string> buttons;
     for (const Ref<touchButtonListener>& button : findAllInScene<touchButtonListener>())
-        if (button->object()->activeInHierarchy()) buttons.push_back(button->object()->name());
+        if (seen(button->object())) buttons.push_back(button->object()->name());
     return buttons;
 }
 
-/// Only buttons of the given panels are shown, among them each of `needed`.
+/// Only buttons of the given panels, or the given buttons themselves ("On Foot/Jump"), are shown, among them each of
+/// `needed`.
 inline void expectOnlyButtonsOf(const std::string& where, const std::vector<std::string>& panels,
                                 const std::vector<std::string>& needed)
 {
     for (const Ref<touchButtonListener>& button : findAllInScene<touchButtonListener>()) {
-        if (!button->object()->activeInHierarchy()) continue;
+        if (!seen(button->object())) continue;
         const bool onAPanel = std::ranges::any_of(panels, [&](const std::string& panel) {
-            return button->transform()->isChildOf(findObject("Touch Buttons/" + panel)->transform());
+            const Ref<Transform> place = findObject("Touch Buttons/" + panel, Inactive::include)->transform();
+            return button->transform() == place || button->transform()->isChildOf(place);
         });
         EXPECT_TRUE(onAPanel) << button->object()->path() << " does nothing at " << where;
     }
