@@ -11,6 +11,7 @@
 #include "devices/radio/songsManager.h"
 #include "platform/app/AllocationCounter.h"
 #include "platform/input/Screen.h"
+#include "platform/ui/CanvasGroup.h"
 #include "play/campaign/crowding.h"
 #include "support/HeldTouchButtons.h"
 #include "support/PlaySession.h"
@@ -503,6 +504,13 @@ TEST_F(PhonePuzzles, FingersSolveTheShapesPlayThePianoAndTurnTheCamera)
     world.step(2);
     EXPECT_GT(camera->cam->fieldOfView, camera->originalFov);
     TestUser::screenshot("camera_desk_phone.png");
+
+    // The grenade counter lay over the zoom buttons: it fades out while the desk is used, and comes back after.
+    const auto counter = findObject("Player HUD/Grenades")->getComponent<CanvasGroup>();
+    EXPECT_EQ(counter->alpha(), 0);
+    tapUse();
+    ASSERT_TRUE(world.runUntil([&] { return !desk->controlEnabled; }, 2s));
+    EXPECT_EQ(counter->alpha(), 1);
 }
 
 // On a phone the buttons of play did nothing while the piano held the player: while it is played only the general
