@@ -77,23 +77,6 @@ protected:
         world.step(2);
     }
 
-    /// Steers the gamepad's cursor onto a point of the screen with the right stick, as a player would: held while far,
-    /// then in short pushes, each letting the cursor settle. The cursor moves at one speed whatever the stick's lean.
-    void steerCursorTo(Vec2 target)
-    {
-        constexpr float close = 7;  // Pixels: a push moves the cursor some 12.
-        for (int attempt = 0; attempt < 200; attempt++) {
-            const Vec2 offset = target - Input::mousePosition();
-            const auto lean = [&](float pixels) { return std::abs(pixels) < close ? 0.0f : pixels > 0 ? 1.0f : -1.0f; };
-            const Vec2 stick(lean(offset.x), lean(offset.y));
-            if (stick == Vec2::zero) return;
-            user.moveRightStick(stick);
-            world.step(offset.length() > 150 ? 8 : 1);
-            user.moveRightStick({0, 0});
-            world.step(offset.length() > 150 ? 2 : 25);
-        }
-    }
-
     List<Ref<placeObjectSystem>> places() const
     {
         List<Ref<placeObjectSystem>> found;

@@ -227,6 +227,29 @@ TEST_F(PlaySecurity, TheWardrobesNoteShowsOnlyWhileADoorIsOpenAndTheOwlTurnsUnde
     EXPECT_FALSE(examineScreen()->activeInHierarchy());
 }
 
+// A gamepad types the computer's password by its cursor, which the right stick moves, and A, as the station's sign
+// says; the terminal, whose Hack key has the focus, it hacks.
+TEST_F(PlaySecurity, TheGamepadsCursorTypesTheComputersPassword)
+{
+    user.plugInGamepad();
+    world.run(0.6s);
+    standBefore("Security/Computer");
+    user.press(GamepadButton::Y);
+    ASSERT_TRUE(world.runUntil([&] { return computer->usingDevice; }, 2s));
+    world.run(1.5s);
+    for (const char* key : {"o", "w", "l", "alpha4", "alpha2"}) {
+        steerCursorTo(onScreen(computer->keyboard->transform()->find(key)->object()));
+        user.press(GamepadButton::A);
+        world.step(2);
+    }
+    TestUser::screenshot("computer_gamepad.png");
+    EXPECT_EQ(computer->currentCode->text(), "owl42");
+    steerCursorTo(onScreen(computer->keyboard->transform()->find("return")->object()));
+    user.press(GamepadButton::A);
+    world.step(2);
+    EXPECT_TRUE(computer->unlocked);
+}
+
 TEST_F(PlaySecurity, TheGamepadsSticksOpenThePadlockAndTurnTheOwl)
 {
     user.plugInGamepad();

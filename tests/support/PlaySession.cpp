@@ -3,6 +3,7 @@
 #include "core/utilities/TVN_Utils.h"
 #include "damage/health/health.h"
 #include "missions/tutorials/playerTutorialSystem.h"
+#include "platform/input/Input.h"
 #include "support/testing.h"
 #include "weapons/firearms/firing/firearm/playerWeaponSystem.h"
 #include "weapons/firearms/manager/playerWeaponsManager.h"
@@ -65,6 +66,21 @@ bool PlaySession::aimAt(Vec3 point)
         world.step();
     }
     return false;
+}
+
+void PlaySession::steerCursorTo(Vec2 target)
+{
+    constexpr float close = 7;  // Pixels: a push moves the cursor some 12.
+    for (int attempt = 0; attempt < 200; attempt++) {
+        const Vec2 offset = target - Input::mousePosition();
+        const auto lean = [&](float pixels) { return std::abs(pixels) < close ? 0.0f : pixels > 0 ? 1.0f : -1.0f; };
+        const Vec2 stick(lean(offset.x), lean(offset.y));
+        if (stick == Vec2::zero) return;
+        user.moveRightStick(stick);
+        world.step(offset.length() > 150 ? 8 : 1);
+        user.moveRightStick({0, 0});
+        world.step(offset.length() > 150 ? 2 : 25);
+    }
 }
 
 float PlaySession::measureSpeed(TestWorld::Seconds duration)

@@ -33,6 +33,10 @@ public:
     /// Runs until the gun, another's, has fired, the player's health kept full meanwhile; false when it never does.
     bool runUntilFired(const playerWeaponSystem& gun, TestWorld::Seconds within);
 
+    /// Steers the gamepad's cursor onto a point of the screen with the right stick, as a player would: held while far,
+    /// then in short pushes, each letting the cursor settle. The cursor moves at one speed whatever the stick's lean.
+    void steerCursorTo(Vec2 target);
+
     /// Runs for that long, and gives the player's mean speed over the ground.
     float measureSpeed(TestWorld::Seconds duration = 1s);
 
