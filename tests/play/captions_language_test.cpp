@@ -3,11 +3,17 @@
 #include "input/rebinding/editButtonInput.h"
 #include "inventory/manager/inventoryManager.h"
 #include "inventory/quick_access/inventoryMenuIconElement.h"
+#include "platform/ui/internal/TextLayout.h"
+#include "platform/ui/text/Font.h"
+#include "platform/ui/text/TextMesh.h"
 #include "support/PlaySession.h"
 #include "support/testing.h"
 #include "ui/localization/languageCheckerUIElement.h"
 #include "ui/map/mapUISystem.h"
 #include "ui/map/system/mapSystem.h"
+
+#include <algorithm>
+#include <sstream>
 
 namespace Torvane {
 
@@ -91,6 +97,55 @@ TEST_P(PlayCaptionsLanguage, EveryCaptionAndSignIsInSpanishOnceChosenAndInEnglis
     for (const auto& [path, text] : english) {
         ASSERT_TRUE(spanish.contains(path)) << path;
         if (!same.contains(text)) EXPECT_NE(spanish.at(path), text) << path << " is not translated";
+    }
+}
+
+namespace {
+
+/// Each line of the signboards' texts on show, or of every form of them, that runs past the board between its posts,
+/// some 4.5 m across, with its path.
+std::vector<std::string> linesPastTheirBoards(Inactive forms)
+{
+    std::vector<std::string> past;
+    for (const Ref<TextMesh>& text : findAllInScene<TextMesh>(forms)) {
+        if (!text->object()->name().ends_with("Front Text")) continue;
+        const float board = 4.5f * Math::abs(text->transform()->parent()->worldScale().x);
+        const float scale = Math::abs(text->transform()->worldScale().x);
+        std::istringstream lines(text->text());
+        for (std::string line; std::getline(lines, line);) {
+            TextLayout layout;
+            layout.update(line,
+                          {.typeface = &Font::typefaceOf(text->font, text->bold), .fontSize = text->characterSize()});
+            if (layout.width() * scale > board)
+                past.push_back(
+                    fmt::format("{}: \"{}\", {:.2f} m", text->object()->path(), line, layout.width() * scale));
+        }
+    }
+    return past;
+}
+
+}
+
+// The signboards' lines ran past their boards' ends, over the posts: each fits, for the keyboard, a gamepad and a
+// phone, in English, as the scene writes every form, and in Spanish, as the device shows it.
+TEST_P(PlayCaptionsLanguage, EverySignboardsLinesFitItsBoardInEitherLanguage)
+{
+    const auto check = [&](std::string_view what, Inactive forms) {
+        for (const std::string& line : linesPastTheirBoards(forms)) ADD_FAILURE() << what << ": " << line;
+    };
+    const auto boards = std::ranges::count_if(findAllInScene<TextMesh>(Inactive::include), [](const auto& text) {
+        return text->object()->name().ends_with("Front Text");
+    });
+    ASSERT_GT(boards, 40);
+    if (!GetParam()) check("English", Inactive::include);
+    chooseSpanish();
+    check("Spanish", Inactive::skip);
+    if (!GetParam()) {
+        user.plugInGamepad();
+        world.run(0.6s);
+        user.press(GamepadButton::A);
+        world.run(0.5s);
+        check("Spanish, gamepad", Inactive::skip);
     }
 }
 
