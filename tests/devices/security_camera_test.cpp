@@ -12,7 +12,14 @@ protected:
     void SetUp() override
     {
         camera = world.spawn<securityCamera>("security/security_camera", {0, 0, 5});
-        desk = world.spawn<securityCameraControl>("security/camera_desk");
+        // Beside a player, whose grenade counter the desk's use fades.
+        desk = world.build<securityCameraControl>(R"(
+            children:
+              Player:
+                children:
+                  HUD: {children: {Player HUD: {children: {Grenades: {components: {CanvasGroup: {}}}}}}}
+              Desk: {extends: security/camera_desk}
+        )");
         desk->securityCameraObject = camera->object();
         view = world.build(R"(
             name: View
