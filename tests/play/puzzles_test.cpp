@@ -11,6 +11,7 @@
 #include "devices/radio/songsManager.h"
 #include "platform/app/AllocationCounter.h"
 #include "platform/input/Screen.h"
+#include "platform/physics/colliders/BoxCollider.h"
 #include "platform/ui/CanvasGroup.h"
 #include "play/campaign/crowding.h"
 #include "support/HeldTouchButtons.h"
@@ -527,6 +528,63 @@ TEST_P(PhonePuzzlesOfSize, ThePianoLeavesOnlyTheGeneralButtonsWhilePlayed)
     world.run(1s);
     expectButtonsOfPlay("the piano");
     EXPECT_TRUE(shown("Touch Sticks/Movement Stick"));
+}
+
+/// Where a box collider's object lies on the screen, through the camera in use.
+Rect screenRectOfBox(Ref<SceneObject> object)
+{
+    const Ref<BoxCollider> box = object->getComponent<BoxCollider>();
+    const Ref<Transform> frame = object->transform();
+    Vec2 low{Math::infinity, Math::infinity}, high{-Math::infinity, -Math::infinity};
+    for (int corner = 0; corner < 8; corner++) {
+        const Vec3 sign((corner & 1) ? 0.5f : -0.5f, (corner & 2) ? 0.5f : -0.5f, (corner & 4) ? 0.5f : -0.5f);
+        const Vec3 at =
+            Camera::main()->worldToScreenPoint(frame->transformPoint(box->center() + Vec3::scale(box->size(), sign)));
+        low = Vec2::min(low, at.xy());
+        high = Vec2::max(high, at.xy());
+    }
+    return Rect::fromMinMax(low, high);
+}
+
+/// Where a widget of the HUD or the touch controls lies on the screen.
+Rect screenRectOfWidget(Ref<SceneObject> widget)
+{
+    Vec2 low{Math::infinity, Math::infinity}, high{-Math::infinity, -Math::infinity};
+    for (const Vec3& corner : widget->getComponent<RectTransform>()->worldCorners()) {
+        low = Vec2::min(low, corner.xy());
+        high = Vec2::max(high, corner.xy());
+    }
+    return Rect::fromMinMax(low, high);
+}
+
+// The Use button lay over the red piece's recess and the grenade counter over the red piece: every piece and recess
+// of the shape puzzle now lies clear of the buttons and the HUD shown, which are not to be dragged across.
+TEST_P(PhonePuzzlesOfSize, TheShapePuzzlesPiecesAndRecessesLieClearOfTheButtonsAndTheHud)
+{
+    Screen::setResolution(GetParam().first, GetParam().second, false);
+    world.run(0.5s);
+    standBefore("Puzzles/Shape Puzzle");
+    user.fingerDown(1, TestUser::centreOf("General/Use"));
+    world.step();
+    user.fingerUp(1);
+    ASSERT_TRUE(world.runUntil([&] { return shapes->usingPuzzle; }, 2s));
+    world.run(1.5s);
+    TestUser::screenshot(fmt::format("shape_puzzle_phone_{}.png", GetParam().first));
+
+    // The buttons and panels shown, and each slot of the quick access bar, whose own rectangle is wider.
+    std::vector<Ref<SceneObject>> shown;
+    for (const char* path : {"Touch Buttons/General/Use", "Touch Buttons/On Foot/Rotate Object",
+                             "Touch Buttons/General/Map", "Player HUD/Grenades", "Map/Map Window"})
+        if (const auto widget = findObject(path); widget && heldTouchButtons::seen(widget)) shown.push_back(widget);
+    for (const Ref<Transform>& slot : findObject("Quick Access Bar/Quick Access Slots")->transform()->children())
+        if (heldTouchButtons::seen(slot->object())) shown.push_back(slot->object());
+    ASSERT_GE(shown.size(), 6u);
+    for (const Ref<placeObjectSystem>& place : places())
+        for (const Ref<SceneObject>& part : {place->object(), place->objectToPlace})
+            for (const Ref<SceneObject>& widget : shown)
+                EXPECT_FALSE(screenRectOfBox(part).overlaps(screenRectOfWidget(widget)))
+                    << part->name() << " under " << widget->path() << " " << toText(screenRectOfBox(part).min())
+                    << toText(screenRectOfBox(part).max());
 }
 
 INSTANTIATE_TEST_SUITE_P(, PhonePuzzlesOfSize, testing::Values(std::pair{1280, 720}, std::pair{2340, 1080}),
