@@ -17,7 +17,8 @@
 namespace Torvane {
 namespace {
 
-/// A device made beside the scene's player, whose touch controls a terminal or a computer that holds him changes.
+/// A device made beside the scene's player, whose touch controls a terminal or a computer that holds him changes, and
+/// whose grenade counter the computer fades.
 template <class T> Ref<T> spawnBesideAPlayer(TestWorld& world, std::string_view device)
 {
     return world.build<T>(fmt::format(R"(
@@ -25,6 +26,7 @@ template <class T> Ref<T> spawnBesideAPlayer(TestWorld& world, std::string_view 
           Player:
             children:
               Character: {{components: {{playerInputManager: {{}}, playerInputPanelSystem: {{}}}}}}
+              HUD: {{children: {{Player HUD: {{children: {{Grenades: {{components: {{CanvasGroup: {{}}}}}}}}}}}}}}
           Device: {{extends: {}}}
     )",
                                       device));
