@@ -5,6 +5,7 @@
 #include "devices/doors/doorSystem.h"
 #include "devices/interaction/usingDevicesSystem.h"
 #include "devices/remote/overrideCameraController.h"
+#include "devices/remote/overrideController.h"
 #include "devices/remote/overrideElementControlSystem.h"
 #include "devices/remote/overrideInputManager.h"
 #include "platform/ui/text/Text.h"
@@ -278,6 +279,20 @@ TEST_F(RemoteByGamepad, TheSticksDriveTheRobotOutOfItsCornerAndYGivesItBack)
     user.press(GamepadButton::A);
     world.run(0.25s);
     EXPECT_GT(robot->transform()->position().y, ground + 0.1f);
+
+    // The stick's click, held, rolls it faster, as the keys' screen says of its own: the gamepad's said nothing of it.
+    const auto screen = findObject("Action Screens/Screens/Drive Robot/Gamepad", Inactive::include);
+    EXPECT_TRUE(screen->activeInHierarchy());
+    EXPECT_NE(screen->getComponentInChildren<Text>(Inactive::include)->text().find("Stick click: faster"),
+              std::string::npos);
+    const auto controller = robot->getComponentInParent<overrideController>();
+    ASSERT_TRUE(controller);
+    user.buttonDown(GamepadButton::LeftStickClick);
+    world.step(2);
+    EXPECT_TRUE(controller->runActive);
+    user.buttonUp(GamepadButton::LeftStickClick);
+    world.step(2);
+    EXPECT_FALSE(controller->runActive);
 
     user.press(GamepadButton::Y);
     ASSERT_TRUE(world.runUntil([&] { return backOnFoot(); }, 4s));
