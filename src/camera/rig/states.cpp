@@ -7,7 +7,13 @@ namespace Torvane {
 void playerCamera::setCameraState(std::string stateName)
 {
     fireStateEndEvent();
-    if (const Shared<cameraStateInfo> state = findState(stateName)) {
+    // Every state of the name is taken in turn, so that of two with one name the later is left in force, and a lean
+    // that the earlier one ends stays ended.
+    const int stateCount = playerCameraStates.size();
+    for (int index = 0; index < stateCount && index < playerCameraStates.size(); ++index) {
+        const Shared<cameraStateInfo> state = playerCameraStates[index];
+        if (state->Name != stateName) continue;
+
         // The copy of the last state is refilled when nothing else holds it, so that a change of state, as each aim
         // is, costs no allocation.
         if (lerpState && lerpState.ownerCount() == 1) {

@@ -329,6 +329,34 @@ TEST(FreeCamera, AimStatesFollowTheShoulderTheCrouchAndTheWeapon)
     EXPECT_EQ(rig.currentStateName, "Aim Left");
 }
 
+// Every state of the name is taken in list order: the later one is left in force, and a lean that the earlier one
+// ends is not taken up again by the later.
+TEST(FreeCamera, OfTwoStatesOfOneNameTheLaterIsUsedAndALeanThatTheEarlierEndsStaysEnded)
+{
+    CameraBench bench;
+    playerCamera& rig = *bench.rig;
+    const Shared<cameraStateInfo> earlier = rig.lerpState->copy();
+    earlier->Name = "Twin";
+    earlier->leanEnabled = false;
+    earlier->camPositionOffset = {0, 0, -2};
+    const Shared<cameraStateInfo> later = earlier->copy();
+    later->leanEnabled = true;
+    later->camPositionOffset = {0, 0, -3};
+    rig.playerCameraStates.add(earlier);
+    rig.playerCameraStates.add(later);
+
+    rig.leanActive = true;
+    rig.leanToRightActive = true;
+    rig.checkToRemoveMainCameraPivotFromLeanPivot = false;
+    rig.setCameraState("Twin");
+
+    EXPECT_EQ(rig.currentStateName, "Twin");
+    EXPECT_FLOAT_EQ(rig.lerpState->camPositionOffset.z, -3);
+    EXPECT_TRUE(rig.lerpState->leanEnabled);
+    EXPECT_FALSE(rig.leanActive);
+    EXPECT_TRUE(rig.checkToRemoveMainCameraPivotFromLeanPivot);
+}
+
 TEST(FreeCamera, ALeanStraightensUpInAStateThatDoesNotLean)
 {
     CameraBench bench;
