@@ -1,10 +1,33 @@
 #include "character/controller/playerController.h"
+#include "devices/interaction/deviceStringAction.h"
 #include "devices/interaction/electronicDevice.h"
 #include "devices/interaction/usingDevicesSystem.h"
 #include "support/testing.h"
 
 namespace Torvane {
 namespace {
+
+// The text shown is taken from the action text as it stands at the first frame, and the alternative is shown only
+// when there is one.
+TEST(InteractionPrompt, ShowsTheActionTextOfItsFirstFrameAndTheAlternativeOnlyWhenItHasOne)
+{
+    TestWorld world;
+    const auto prompt = world.build<deviceStringAction>("components: {deviceStringAction: {deviceAction: Open}}");
+    prompt->deviceAction = "Pull";
+    world.step(1);
+    EXPECT_EQ(prompt->getDeviceAction(), "Pull");
+
+    prompt->changeActionName(true);
+    EXPECT_TRUE(prompt->showingSecondaryAction);
+    EXPECT_EQ(prompt->getDeviceAction(), "Pull");
+
+    prompt->secondaryDeviceAction = "Push";
+    prompt->changeActionName(true);
+    EXPECT_EQ(prompt->getDeviceAction(), "Push");
+    prompt->changeActionName(false);
+    EXPECT_FALSE(prompt->showingSecondaryAction);
+    EXPECT_EQ(prompt->getDeviceAction(), "Pull");
+}
 
 TEST(DeviceUser, ReleasingTheUseInputOnAPickupEndsItsHoldWithoutStartingAnother)
 {

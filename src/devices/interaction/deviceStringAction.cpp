@@ -2,7 +2,7 @@
 
 namespace Torvane {
 
-void deviceStringAction::onCreate()
+void deviceStringAction::onStart()
 {
     currentDeviceAction = deviceAction;
 }

@@ -119,7 +119,7 @@ public:
     Ref<Transform> getTransformForIconFirstPerson() const { return transformForFirstPerson; }
 
 protected:
-    void onCreate() override;
+    void onStart() override;
 };
 
 }
