@@ -219,7 +219,8 @@ void GamePlayManager::EnableWeaponOnStart()
 /// holds: the press made as the level starts would be lost under the objective popup, and the one made as the popup
 /// closes would then only choose the gun, which takes a second press of its slot to come into the hands. So each
 /// press waits for the popup to close, then until the bar takes a press: the player's hands free (the click on the
-/// popup's OK may have thrown a punch) and the bar's least time since its last selection passed.
+/// popup's OK may have thrown a punch), the weapons' delay after a reload over, and the bar's least time since its
+/// last selection passed.
 Routine GamePlayManager::pressStartWeaponSlot()
 {
     while (objectivescreen && objectivescreen->activeInHierarchy()) co_await Wait::nextFrame();
@@ -235,6 +236,13 @@ bool GamePlayManager::startWeaponSlotTakesAPress() const
 {
     if (!inventorymanager) return false;
     if (inventorymanager->playerIsBusy() || !inventorymanager->canUseInput()) return false;
+    // The weapons take no change within half a second of their last reload, and the level starts as if they had
+    // just been reloaded: a press made then, by a popup closed as soon as it showed, would choose nothing, and the
+    // next one would only choose the gun.
+    constexpr float changeDelayAfterReload = 0.5f;
+    if (playercontroller)
+        if (const Ref<playerWeaponsManager> weapons = playercontroller->getComponent<playerWeaponsManager>())
+            if (Time::now() <= weapons->getLastTimeReload() + changeDelayAfterReload) return false;
     const Ref<inventoryQuickAccessSlotsSystem> bar = inventorymanager->mainInventoryQuickAccessSlotsSystem;
     return !bar || bar->lastTimeQuickAccessSlotSelected == 0 ||
            Time::now() >= bar->lastTimeQuickAccessSlotSelected + bar->minTimeToSelectQuickAccessSlot;

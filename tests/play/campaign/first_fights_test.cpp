@@ -71,21 +71,24 @@ void pastTheFinalesOpening(TestWorld& world, Steps& steps)
 }
 
 // Every level that opens on a gunfight starts with its gun drawn once the objective is read, whether its popup closes
-// by itself or by a click on OK; the click is the popup's, and throws no punch as well.
+// by itself, by a click on OK once it is read, or by one as soon as it shows; the click is the popup's, and throws no
+// punch as well.
 TEST(FirstFights, AGunfightStartsWithTheGunInTheHands)
 {
     struct Case {
         int level;
         const char* how;
+        TestWorld::Seconds readFor = 1s;
     };
-    for (const Case& c : {Case{0, "by itself"}, Case{0, "by a click"}, Case{5, "by a click"}, Case{11, "by a click"}}) {
+    for (const Case& c : {Case{0, "by itself"}, Case{0, "by a click"}, Case{5, "by a click"}, Case{11, "by a click"},
+                          Case{5, "by a click at once", 0.05s}, Case{0, "by a click at once", 0.05s}}) {
         SCOPED_TRACE(fmt::format("level {}, the objective closed {}", c.level + 1, c.how));
         TestWorld world;
         TestUser user(world);
         const Ref<GamePlayManager> game = startLevel(world, c.level);
         ASSERT_TRUE(world.runUntil([&] { return game->objectivescreen->activeSelf(); }, 8s));
-        if (std::string_view(c.how) == "by a click") {
-            world.run(1s);
+        if (std::string_view(c.how) != "by itself") {
+            world.run(c.readFor);
             user.click("Objective/OK");
             EXPECT_FALSE(game->playercontroller->getComponent<playerController>()->closeCombatAttackInProcess)
                 << "the click on OK punched the air";
