@@ -104,6 +104,38 @@ TEST(Gravity, StoppingThePowerInMidFlightLeavesTheCapsuleSolid)
     EXPECT_TRUE(play.standsOn(Vec3::up));
 }
 
+// The body's velocity as the reverse is asked for comes back 0.02 s after the turn, twice over; turning back gives it
+// once, with the option to keep it. Another change asked for during a turn is ignored.
+TEST(Gravity, ReversingTurnsUpsideDownAndGivesTheMomentumBackTwiceAndTurningBackOnce)
+{
+    GravityStation play;
+    play.gravity->preserveVelocityWhenDisableGravityPower = true;
+    const Ref<Rigidbody> body = play.player->getComponent<Rigidbody>();
+    const float ground = play.player->transform()->position().y;
+
+    const auto reverse = [&](Vec3 normal, float multiplier) {
+        const Vec3 side = play.player->transform()->right();
+        const auto sideways = [&] { return Vec3::dot(body->velocity(), side); };
+        body->setVelocity(side * 3);
+        play.gravity->inputToggleReverseGravity();
+        ASSERT_TRUE(play.gravity->rotating);
+        play.gravity->changeGravityDirectionDirectly(play.wallNormal, false);  // Ignored while turning.
+        ASSERT_TRUE(play.world.runUntil([&] { return !play.gravity->rotating; }, 1s));
+        EXPECT_EQ(play.gravity->getCurrentNormal(), normal);
+        EXPECT_NEAR(sideways(), 0, 0.01f) << "held still through the turn";
+
+        const float turned = Time::now();
+        ASSERT_TRUE(play.world.runUntil([&] { return Math::abs(sideways()) > 0.1f; }, 0.2s));
+        EXPECT_GE(Time::now(), turned + 0.02f);
+        EXPECT_NEAR(sideways(), 3 * multiplier, 0.05f);
+    };
+
+    reverse(Vec3::down, 2);
+    // High enough that the way back ends in the air.
+    ASSERT_TRUE(play.world.runUntil([&] { return play.player->transform()->position().y > ground + 4; }, 3s));
+    reverse(Vec3::up, 1);
+}
+
 TEST(Gravity, AKnockDownOnTheWallEndsUprightOnTheGround)
 {
     GravityStation play;
