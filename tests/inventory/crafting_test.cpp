@@ -839,7 +839,7 @@ children:
     EXPECT_EQ(press->currentEnergyAmount, 0);
 }
 
-TEST_F(CraftingRules, AZoneThatForbidsPlacementPausesItUntilThePlayerLeaves)
+TEST_F(CraftingRules, AZoneThatForbidsPlacementPausesItUntilThePlayerLeavesAndLeavingRestoresThePauseOfItsStart)
 {
     const auto zone = world.build(R"(
 components:
@@ -856,6 +856,16 @@ components:
     player->playerTransform->setPosition(zone->transform()->position() + Vec3(0, 0, 10));
     world.run(0.3s);
     EXPECT_FALSE(placement->isPlacementActivePaused());
+
+    // A zone that allows it lifts a pause set meanwhile, and leaving gives back the pause of placement's start.
+    zone->getComponent<craftingZoneSystem>()->craftingZoneEnabledState = true;
+    placement->setPlacementActivePausedState(true);
+    player->playerTransform->setPosition(zone->transform()->position());
+    world.run(0.3s);
+    EXPECT_FALSE(placement->isPlacementActivePaused());
+    player->playerTransform->setPosition(zone->transform()->position() + Vec3(0, 0, 10));
+    world.run(0.3s);
+    EXPECT_FALSE(placement->isPlacementActivePaused()) << "not the pause from before entering";
 }
 
 namespace {
