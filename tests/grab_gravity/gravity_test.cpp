@@ -92,6 +92,37 @@ TEST(Gravity, TheLiftRisesFourMetresASecondForThreeQuartersOfASecondOrStopsAtOnc
     }
 }
 
+TEST(Gravity, ASecondUseWhileLiftingDoesNothingAndAUseWhileHoveringFliesAlongTheView)
+{
+    GravityStation play;
+    play.user.press(KeyCode::G);
+    play.world.step(3);
+    ASSERT_TRUE(play.gravity->lifting);
+    play.user.press(KeyCode::G);
+    EXPECT_TRUE(play.gravity->lifting);
+    EXPECT_FALSE(play.gravity->searchingSurface);
+
+    ASSERT_TRUE(play.world.runUntil([&] { return play.gravity->hovering; }, 2s));
+    play.gravity->activateGravityPower();
+    EXPECT_FALSE(play.gravity->hovering);
+    EXPECT_TRUE(play.gravity->searchingSurface);
+    EXPECT_EQ(play.gravity->gravityDirection, play.gravity->mainCameraTransform->forward());
+}
+
+// Falling faster than the search's speed lands on what is below only once gravity has changed.
+TEST(Gravity, AFastFallInRegularGravityNeverSearchesForANewSurface)
+{
+    GravityStation play;
+    const Ref<Rigidbody> body = play.player->getComponent<Rigidbody>();
+    play.player->transform()->setPosition(play.player->transform()->position() + Vec3::up * 30);
+    for (int frame = 0; frame < 30; frame++) {
+        body->setVelocity(Vec3::down * 20);
+        play.world.step();
+        ASSERT_FALSE(play.gravity->searchingNewSurfaceBelow);
+        ASSERT_FALSE(play.gravity->searchingSurface);
+    }
+}
+
 TEST(Gravity, StoppingThePowerInMidFlightLeavesTheCapsuleSolid)
 {
     GravityStation play;
