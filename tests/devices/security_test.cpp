@@ -270,6 +270,23 @@ TEST(EnemyHackPanel, StartsAndStopsAHackAndRelaysItsResult)
     EXPECT_TRUE(hack->panelClosed);
 }
 
+TEST(EnemyHackPanel, WithoutAHackPanelItStillTellsOfTheStartAndTracksItsUse)
+{
+    TestWorld world;
+    const auto relay = world.add<enemyHackPanel>();
+    EventCount started(relay->startHackFunction), failed(relay->incorrectlyHackedFunction);
+    world.step();
+    ASSERT_FALSE(relay->hackTerinalManager);
+
+    relay->activateHackPanel(true);
+    EXPECT_EQ(started(), 1);
+    EXPECT_TRUE(relay->usingDevice);
+    relay->activateHackPanel(false);
+    EXPECT_FALSE(relay->usingDevice);
+    EXPECT_EQ(started(), 1);
+    EXPECT_EQ(failed(), 0);
+}
+
 TEST(Padlock, WheelsWrapAndTheCombinationOpensTheLockForGood)
 {
     TestWorld world;

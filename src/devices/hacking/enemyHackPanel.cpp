@@ -12,11 +12,10 @@ void enemyHackPanel::onStart()
 void enemyHackPanel::activateHackPanel(bool state)
 {
     usingDevice = state;
-    if (!hackTerinalManager) return;
     if (state) {
         if (startHackFunction.hasListeners()) startHackFunction();
-        hackTerinalManager->activeHack();
-    } else {
+        if (hackTerinalManager) hackTerinalManager->activeHack();
+    } else if (hackTerinalManager) {
         hackTerinalManager->stopHacking();
     }
 }
