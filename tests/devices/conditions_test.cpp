@@ -3,7 +3,9 @@
 #include "character/playerComponentsManager.h"
 #include "devices/conditions/conditionKinds.h"
 #include "inventory/items/currencySystem.h"
+#include "inventory/manager/inventoryManager.h"
 #include "support/EventCount.h"
+#include "support/PlaySession.h"
 #include "support/testing.h"
 #include "weapons/firearms/manager/playerWeaponsManager.h"
 #include "weapons/firearms/presentation/IKWeaponSystem.h"
@@ -344,6 +346,35 @@ TEST(Conditions, AWeaponsStateHoldsByAnyOrEveryTestThatIsOn)
         EXPECT_EQ(complete(), c.holds ? 1 : 0);
         EXPECT_EQ(notComplete(), c.holds ? 0 : 1);
     }
+}
+
+TEST(Conditions, InventoryEntriesEachAskForTheirAmountAndAnEntryAskingForNothingAlwaysPasses)
+{
+    PlaySession session;
+    const auto inventory = session.player->getComponent<inventoryManager>();
+    ASSERT_TRUE(inventory);
+    inventory->addObjectAmountToInventoryByName("Herb",
+                                                1 - std::max(0, inventory->getInventoryObjectAmountByName("Herb")));
+    ASSERT_EQ(inventory->getInventoryObjectAmountByName("Herb"), 1);
+
+    const auto condition = session.world.add<TVNInventoryConditionSystem>("Condition");
+    const auto entry = [](std::string name, int amount) {
+        auto info = makeShared<TVNInventoryConditionSystem::inventoryConditionInfo>();
+        info->inventoryObjectName = std::move(name);
+        info->inventoryAmount = amount;
+        return info;
+    };
+    condition->inventoryConditionInfoList = {entry("Nothing Of The Kind", 0), entry("Herb", 2)};
+    condition->setCurrentPlayer(session.player->object());
+    Reports reports(*condition);
+
+    EXPECT_FALSE(condition->checkIfConditionCompleteAndReturnResult());  // One herb of the two asked.
+    inventory->addObjectAmountToInventoryByName("Herb", 1);
+    EXPECT_TRUE(condition->checkIfConditionCompleteAndReturnResult());
+    condition->checkIfInventoryIsEmpty = true;
+    EXPECT_FALSE(condition->checkIfConditionCompleteAndReturnResult());
+    EXPECT_EQ(reports.complete(), 1);
+    EXPECT_EQ(reports.notComplete(), 2);
 }
 
 }

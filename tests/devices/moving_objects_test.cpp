@@ -56,6 +56,25 @@ TEST(MovingObjects, ANamedRotationOfNoDurationArrivesAndTheRandomChoiceNeverTake
     EXPECT_TRUE(isNear(turner->transform()->rotation(), Quat::euler(0, 90, 0)));
 }
 
+TEST(MovingObjects, ATurnThatCannotArriveSnapsToItsTargetOnTheFrameAfterFiveSeconds)
+{
+    TestWorld world;
+    const auto turner = world.build<rotateObjectSmoothlySystem>(
+        "{components: {rotateObjectSmoothlySystem: {objectRotationStateInfoList: [{Name: Slow, targetEuler: [0, 90, "
+        "0], rotationSpeed: 10000}]}}}");
+    world.step();
+    turner->rotateObjectToRotation("Slow");
+    world.run(4.9s);
+    EXPECT_TRUE(turner->rotationInProcess);
+    EXPECT_GT(Quat::angle(turner->transform()->rotation(), Quat::euler(0, 90, 0)), 45);
+    world.run(0.2s);
+    EXPECT_FALSE(turner->rotationInProcess);
+    EXPECT_TRUE(isNear(turner->transform()->rotation(), Quat::euler(0, 90, 0)));
+
+    turner->rotateObjectToRotation("Slow");  // Already there.
+    EXPECT_FALSE(turner->rotationInProcess);
+}
+
 TEST(MovingObjects, AMoveToATargetArrivesAtEverySpeed)
 {
     for (const float speed : {5.0f, 0.0f}) {
@@ -122,6 +141,36 @@ TEST(MovingObjects, AStructureFadesOutInTwoSecondsAndBackWithItsColliderOffMeanw
     ASSERT_TRUE(world.runUntil([&] { return !structure->activate; }, 2.2s));
     EXPECT_TRUE(wall->getComponent<Collider>()->enabled());
     EXPECT_NEAR(wall->getComponent<Renderer>()->material()->color().a, 1, 1e-4);
+}
+
+TEST(MovingObjects, AFadeReversedMidwayTurnsBackWithoutChangingShaders)
+{
+    TestWorld world;
+    const auto root = world.build(R"(
+        components: {openStructure: {objectsToFade: [Wall], transparent: transparent, normalShader: lit}}
+        children:
+          Wall: {components: {MeshRenderer: {mesh: cube, materials: [{type: Material, shader: lit}]}, BoxCollider: {}}}
+    )");
+    const auto structure = root->getComponent<openStructure>();
+    const auto wall = root->transform()->find("Wall")->object();
+    const auto material = wall->getComponent<Renderer>()->material();
+    const auto normalShader = material->shader();
+    ASSERT_TRUE(normalShader);
+    structure->changeStructureState();
+    world.run(1s);
+    const float halfway = material->color().a;
+    EXPECT_NEAR(halfway, 0.5f, 0.05f);
+    const auto fadingShader = material->shader();
+    ASSERT_TRUE(fadingShader);
+    ASSERT_NE(fadingShader, normalShader);
+
+    structure->changeStructureState();
+    world.run(0.5s);
+    EXPECT_GT(material->color().a, halfway);
+    EXPECT_EQ(material->shader(), fadingShader);
+    ASSERT_TRUE(world.runUntil([&] { return !structure->activate; }, 1s));
+    EXPECT_EQ(material->shader(), normalShader);
+    EXPECT_TRUE(wall->getComponent<Collider>()->enabled());
 }
 
 TEST(MovingObjects, FixedAndResetRotationsHoldWhateverTheParentDoes)

@@ -232,6 +232,46 @@ TEST(HackTerminal, TheTimerFillingFailsTheHack)
     EXPECT_FALSE(fixture.terminal->unlocked);
 }
 
+TEST(HackTerminal, ASwipeEntersItsDirectionOnlyWhenLongAndStraightEnough)
+{
+    HackFixture fixture;
+    const auto hack = fixture.hack;
+    fixture.waitForInput();
+    TestUser user(fixture.world);
+    const Vec2 directions[] = {{-1, 0}, {1, 0}, {0, 1}, {0, -1}};  // Left, right, up, down.
+    const Vec2 asked = directions[hack->order[0]];
+    const Vec2 from(400, 300);
+
+    user.drag(from, from + asked * 40, 5);  // Under the 50 units of `minSwipeDist`.
+    fixture.world.step();
+    user.drag(from, from + Vec2(120, 120), 5);  // Between two axes.
+    fixture.world.step();
+    EXPECT_EQ(hack->currentButtonIndex, 0);
+    EXPECT_TRUE(hack->checkHackState);
+
+    user.drag(from, from + asked * 120, 5);
+    fixture.world.step();
+    EXPECT_EQ(hack->currentButtonIndex, 1);
+}
+
+TEST(HackTerminal, TheTypingEffectJumpsOverSpaces)
+{
+    HackFixture fixture;
+    const auto hack = fixture.hack;
+    hack->typeTime = 1;
+    hack->setHackText("a  b");
+    List<int> shown;
+    for (int frame = 0; frame < 120 && !hack->hackTextComplete; ++frame) {
+        fixture.world.step();
+        if (!shown.contains(hack->j)) shown.add(hack->j);
+    }
+    ASSERT_TRUE(hack->hackTextComplete);
+    EXPECT_EQ(hack->hackText->getComponent<Text>()->text(), "a  b");
+    EXPECT_FALSE(shown.contains(1));  // From the first letter straight to the last, past both spaces.
+    EXPECT_FALSE(shown.contains(2));
+    EXPECT_TRUE(shown.contains(3));
+}
+
 TEST(HackTerminal, APanelWithoutIconsStartsNoHackThatCouldNeverEnd)
 {
     TestWorld world;
@@ -402,6 +442,54 @@ TEST(Closet, ADoorThatCannotOpenShowsItsInsideWithoutMovingAndADoorWithoutSpeedA
     EXPECT_TRUE(isNear(left->doorTransform->rotation(), shut));
     EXPECT_FALSE(left->opened);
     EXPECT_TRUE(right->opened);
+}
+
+TEST(Closet, ASecondUseDuringAnOpeningGoesOnOpeningFromWhereTheDoorIs)
+{
+    TestWorld world;
+    const auto closet = closetWithAHat(world);
+    const auto left = closet->closetDoorList[0];
+    world.step();
+    const Quat shut = left->doorTransform->rotation();
+
+    closet->changeDoorOpenCloseState(left->doorTransform);
+    world.run(0.2s);
+    const float halfway = Quat::angle(left->doorTransform->rotation(), shut);
+    ASSERT_GT(halfway, 1);
+    closet->changeDoorOpenCloseState(left->doorTransform);
+    world.step();
+    EXPECT_GT(Quat::angle(left->doorTransform->rotation(), shut), halfway);
+    ASSERT_TRUE(world.runUntil([&] { return left->opened; }, 3s));
+    EXPECT_TRUE(isNear(left->doorTransform->rotation(), closet->transform()->find("Left Open")->rotation()));
+}
+
+TEST(Closet, ADoorThatCannotShutStaysOpenButHidesItsInsideAndForgetsWhatWasDestroyed)
+{
+    TestWorld world;
+    const auto closet = world.build<closetSystem>(R"(
+        extends: security/closet
+        children:
+          Hat: {}
+          Glove: {}
+        components:
+          closetSystem:
+            closetDoorList[Left]: {objectsInDoor: [Hat, Glove], onlyOneDoor: true, canBeClosed: false}
+    )");
+    const auto left = closet->closetDoorList[0];
+    const auto hat = closet->transform()->find("Hat")->object();
+    world.step();
+    closet->changeDoorOpenCloseState(left->doorTransform);
+    ASSERT_TRUE(world.runUntil([&] { return left->opened; }, 3s));
+    const Quat open = left->doorTransform->rotation();
+    destroy(closet->transform()->find("Glove")->object());
+    world.step();
+
+    closet->changeDoorOpenCloseState(left->doorTransform);
+    world.step(3);
+    EXPECT_TRUE(left->opened);
+    EXPECT_TRUE(isNear(left->doorTransform->rotation(), open));
+    EXPECT_FALSE(hat->activeSelf());
+    EXPECT_EQ(left->objectsInDoor, List<Ref<SceneObject>>{hat});
 }
 
 TEST(Closet, StoresWhatAButtonNamesOnlyBehindAnOpenDoorAndOnlyOnce)
