@@ -99,6 +99,30 @@ TEST(AIPatrolSystem, ARandomChoiceChangesPatrolAndWaypoint)
     }
 }
 
+// A return to the route is at 1 until a waypoint is reached, and every waypoint reached puts the walk back at the
+// patrol's own 0.2, whatever the navigation was told in between.
+TEST(AIPatrolSystem, AReachedWaypointEndsAReturnAndPutsThePatrolSpeedBack)
+{
+    Route route;
+    const auto navigation = route.patrol->mainAINavmesh;
+    EXPECT_FLOAT_EQ(navigation->patrolSpeed, 0.2f);
+    route.patrol->setReturningToPatrolState(true);
+    EXPECT_TRUE(route.patrol->returningToPatrol);
+    EXPECT_FLOAT_EQ(navigation->patrolSpeed, 1);
+    route.world.step();
+    EXPECT_TRUE(route.patrol->returningToPatrol);
+
+    route.patrol->minDistanceToNextPoint = 100;
+    route.world.step();
+    EXPECT_FALSE(route.patrol->returningToPatrol);
+    EXPECT_FLOAT_EQ(navigation->patrolSpeed, 0.2f);
+
+    navigation->patrolSpeed = 0.7f;
+    route.world.step(3);
+    EXPECT_FALSE(route.patrol->returningToPatrol);
+    EXPECT_FLOAT_EQ(navigation->patrolSpeed, 0.2f);
+}
+
 TEST(AIPatrolSystem, WaitsAtAWaypointAndHoldsWhileTheNavigationHaltsThePatrol)
 {
     Route route;

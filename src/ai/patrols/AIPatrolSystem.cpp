@@ -54,10 +54,8 @@ void AIPatrolSystem::onUpdate()
 
     distanceToPoint = TVN_Utils::distance(AICharacter->position(), currentWayPoint->position());
     if (distanceToPoint < minDistanceToNextPoint) {
-        if (returningToPatrol) {
-            returningToPatrol = false;
-            if (mainAINavmesh) mainAINavmesh->patrolSpeed = patrolSpeed;
-        }
+        returningToPatrol = false;
+        if (mainAINavmesh) mainAINavmesh->patrolSpeed = patrolSpeed;
         if (changeBetweenPointRandomly && Random::range(0, changeRandomlyProbability + 1) == 0)
             setNextRandomWaypoint();
         else
