@@ -67,9 +67,11 @@ TEST_F(DamageOrHealTrigger, AHealingPadHealsEachSecondAndLetsGoOfTheWhole)
 
     world.run(0.9s);
     EXPECT_FLOAT_EQ(life->healthAmount, 60);
+    EXPECT_FLOAT_EQ(pad->valueToAdd, 0);
     for (const float expected : {70.f, 80.f, 90.f, 100.f}) {
         world.run(1s);
         EXPECT_FLOAT_EQ(life->healthAmount, expected);
+        EXPECT_FLOAT_EQ(pad->valueToAdd, 10);
         EXPECT_TRUE(pad->objectInside);
     }
     world.run(1s);
@@ -97,6 +99,7 @@ TEST_F(DamageOrHealTrigger, AllAtOnceAPadMakesWholeOrKillsInOneStep)
         moveTo(life, 10);
         world.run(1.1s);
         EXPECT_FLOAT_EQ(life->healthAmount, healing ? 100 : 0);
+        EXPECT_FLOAT_EQ(pad->valueToAdd, healing ? 100 : 35);
         moveTo(life, 0);
     }
 }

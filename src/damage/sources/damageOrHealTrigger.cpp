@@ -63,15 +63,18 @@ bool damageOrHealTrigger::give(Ref<SceneObject> target)
 {
     if (takeStep(canHeal, healRate)) {
         if (applyDamage::checkIfMaxHealth(target)) return false;
-        applyDamage::setHeal(applyValueAtOnce ? applyDamage::getMaxHealthAmount(target) : healtAmount, target);
+        valueToAdd = applyValueAtOnce ? applyDamage::getMaxHealthAmount(target) : healtAmount;
+        applyDamage::setHeal(valueToAdd, target);
     }
     if (takeStep(canRefillFuel, fuelRate)) {
         if (applyDamage::checkIfMaxFuel(target)) return false;
-        applyDamage::setFuel(applyValueAtOnce ? applyDamage::getMaxFuelAmount(target) : fuelAmount, target);
+        valueToAdd = applyValueAtOnce ? applyDamage::getMaxFuelAmount(target) : fuelAmount;
+        applyDamage::setFuel(valueToAdd, target);
     }
     if (takeStep(canRefillEnergy, energyRate)) {
         if (applyDamage::checkIfMaxEnergy(target)) return false;
-        applyDamage::setEnergy(applyValueAtOnce ? applyDamage::getMaxEnergyAmount(target) : energyAmount, target);
+        valueToAdd = applyValueAtOnce ? applyDamage::getMaxEnergyAmount(target) : energyAmount;
+        applyDamage::setEnergy(valueToAdd, target);
     }
     return true;
 }
@@ -79,16 +82,19 @@ bool damageOrHealTrigger::give(Ref<SceneObject> target)
 bool damageOrHealTrigger::take(Ref<SceneObject> target)
 {
     if (takeStep(canHeal, healRate)) {
+        valueToAdd = applyValueAtOnce ? applyDamage::getCurrentHealthAmount(target) : healtAmount;
         hurt(target);
         if (applyDamage::checkIfDead(target)) return false;
     }
     if (takeStep(canRefillFuel, fuelRate)) {
         if (applyDamage::getCurrentFuelAmount(target) <= 0) return false;
-        applyDamage::removeFuel(applyValueAtOnce ? applyDamage::getMaxFuelAmount(target) : fuelAmount, target);
+        valueToAdd = applyValueAtOnce ? applyDamage::getMaxFuelAmount(target) : fuelAmount;
+        applyDamage::removeFuel(valueToAdd, target);
     }
     if (takeStep(canRefillEnergy, energyRate)) {
         if (applyDamage::getCurrentEnergyAmount(target) <= 0) return false;
-        applyDamage::removeEnergy(applyValueAtOnce ? applyDamage::getMaxEnergyAmount(target) : energyAmount, target);
+        valueToAdd = applyValueAtOnce ? applyDamage::getMaxEnergyAmount(target) : energyAmount;
+        applyDamage::removeEnergy(valueToAdd, target);
     }
     return true;
 }
@@ -98,7 +104,7 @@ void damageOrHealTrigger::hurt(Ref<SceneObject> target)
     applyDamage::checkHealth({
         .projectile = object(),
         .objectToDamage = target,
-        .damageAmount = applyValueAtOnce ? applyDamage::getCurrentHealthAmount(target) : healtAmount,
+        .damageAmount = valueToAdd,
         .position = target->transform()->position() + target->transform()->up(),
         .projectileOwner = object(),
         .damageConstant = true,

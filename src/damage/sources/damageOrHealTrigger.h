@@ -40,6 +40,7 @@ public:
     Ref<SceneObject> objectWithHealth;
     bool objectInside = false;
     float lastTime = 0;
+    float valueToAdd = 0;  ///< The amount of the step in progress.
 
     void changeTriggerState(bool inside, Ref<SceneObject> obj, float time);
     bool isInTagToAffectList(Ref<SceneObject> objectToCheck) const;
