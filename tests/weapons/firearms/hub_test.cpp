@@ -780,6 +780,26 @@ TEST_F(WeaponsHub, TheColliderThatFollowsTheGunInFullBodyAwarenessRestsWhileLook
     }
 }
 
+// A set-up tool: every gun of the list takes the rifle's full-body-awareness offsets.
+TEST_F(WeaponsHub, TheFullBodyPresetOfTheHubGivesEveryGunOfItsListTheRifleOffsets)
+{
+    const List<Ref<IKWeaponSystem>>& guns = hub->getPlayerWeaponList();
+    ASSERT_GE(guns.size(), 2);
+    weapon("Pistol")->updateFBAValues(false);
+    for (const Ref<IKWeaponSystem>& gun : guns) gun->thirdPersonWeaponInfo->overrideFBAValuesForOffset = false;
+
+    hub->updateFBAValues();
+    for (const Ref<IKWeaponSystem>& gun : guns) {
+        const IKWeaponInfo& view = *gun->thirdPersonWeaponInfo;
+        const std::string name = gun->getWeaponSystemName();
+        EXPECT_TRUE(isNear(view.FBAWalkPositionOffset, {0.22f, 1.499f, 0.255f})) << name;
+        EXPECT_TRUE(isNear(view.FBACrouchRecoilPositionOffset, {0.22f, 1.46f, 0.2f})) << name;
+        EXPECT_TRUE(isNear(view.FBAJumpStartRotationOffset, {-9.5f, -20, 0})) << name;
+        EXPECT_TRUE(isNear(gun->extraColliderScaleOnFireWeaponOnFBA, {0.1f, 0.24f, 0.7f})) << name;
+        EXPECT_TRUE(view.overrideFBAValuesForOffset) << name;
+    }
+}
+
 TEST_F(WeaponsHub, AGunIsNotDrawnCrouchedUnderALowCeilingWhenWeaponsWantTheCharacterStanding)
 {
     playerController& body = *hub->playerManager;

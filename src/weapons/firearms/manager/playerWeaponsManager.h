@@ -621,7 +621,7 @@ public:
     void enableOrDisableCurrentWeaponsMesh(bool state);
     void enableOrDisableAllWeaponsMeshes(bool state);
     void enableOrDisableEnabledWeaponsMesh(bool state);
-    void updateFBAValues() {}  // Refreshes the editor's copy only.
+    void updateFBAValues();
     void updateComponent() {}  // Marks the scene as changed for the editor only.
 
     // ==== HUD, cursors and messages (hud.cpp) ====

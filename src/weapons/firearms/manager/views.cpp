@@ -319,6 +319,14 @@ void playerWeaponsManager::checkExtraColliderOnFireWeaponOnFBA(bool state)
     extraColliderOnFireWeaponOnFBA->setCenter(weapon.extraColliderCenterOnFireWeaponOnFBA);
 }
 
+/// A set-up tool: every weapon of the list takes the rifle's full-body-awareness offsets.
+void playerWeaponsManager::updateFBAValues()
+{
+    for (const Ref<IKWeaponSystem>& weapon : weaponsList)
+        if (weapon) weapon->updateFBAValues(true);
+    updateComponent();
+}
+
 void playerWeaponsManager::setOriginalCameraBodyWeightValue()
 {
     if (headTrackManager) headTrackManager->setOriginalCameraBodyWeightValue();
