@@ -449,6 +449,127 @@ TEST_F(PresentationWithAHub, AKeepIntoTheDrawingHandEndsInTheFirstFrameWithBothH
     EXPECT_TRUE(isNear(weaponAt(), {0, 0, 0.6f}));
 }
 
+TEST_F(PresentationWithAHub, OnlyASingleOrRightWeaponDrawnInThirdPersonAppliesItsAnimatorIdsAndTheHubCanForbidThem)
+{
+    playerController& controller = *hub->playerManager;
+    hub->ignoreNewAnimatorWeaponIDSettings = false;
+    weapon->setNewAnimatorWeaponID = true;
+    weapon->newAnimatorWeaponID = 3;
+    weapon->newAnimatorDualWeaponID = 7;
+    weapon->setNewAnimatorCrouchID = true;
+    weapon->newAnimatorCrouchID = 2;
+    weapon->ignoreCrouchWhileWeaponActive = false;
+    weapon->pivotPointRotationActive = false;
+
+    struct Case {
+        const char* name;
+        bool ignoredByHub, pair, right, carrying, firstPerson;
+        int weaponID;  ///< -1: left as it was
+        bool usingNewID;
+        int crouchID;
+    };
+    const Case cases[] = {
+        {"single, drawn", false, false, false, true, false, 3, true, 2},
+        {"right of a pair, drawn", false, true, true, true, false, 7, true, 2},
+        {"left of a pair", false, true, false, true, false, -1, false, -1},
+        {"kept", false, false, false, false, false, 0, false, 0},
+        {"drawn in first person", false, false, false, true, true, 0, false, 0},
+        {"hub ignores the settings", true, false, false, true, false, -1, false, -1},
+    };
+    for (const Case& c : cases) {
+        controller.currentWeaponID = controller.currentCrouchID = -1;
+        controller.usingNewWeaponID = false;
+        hub->ignoreCrouchWhileWeaponActive = hub->pivotPointRotationActiveOnCurrentWeapon = true;
+        hub->ignoreNewAnimatorWeaponIDSettings = c.ignoredByHub;
+        hub->firstPersonActive = c.firstPerson;
+        weapon->usingDualWeapon = c.pair;
+        weapon->usingRightHandDualWeapon = c.right;
+        weapon->carrying = c.carrying;
+
+        weapon->checkIfSetNewAnimatorWeaponID();
+        EXPECT_EQ(controller.currentWeaponID, c.weaponID) << c.name;
+        EXPECT_EQ(controller.usingNewWeaponID, c.usingNewID) << c.name;
+        EXPECT_EQ(controller.currentCrouchID, c.crouchID) << c.name;
+        const bool written = c.weaponID != -1;
+        EXPECT_EQ(hub->ignoreCrouchWhileWeaponActive, !written) << c.name;
+        EXPECT_EQ(hub->pivotPointRotationActiveOnCurrentWeapon, !written) << c.name;
+    }
+}
+
+TEST_F(PresentationWithAHub, BeforeADrawTheWeaponJumpsToTheKeepPoseOnlyWhereItsHandRecordAsks)
+{
+    IKWeaponInfo& view = *weapon->thirdPersonWeaponInfo;
+    view.keepPosition = pose("Keep", {0, 0, 0.6f});
+    view.rightHandDualWeaopnInfo->keepPosition = pose("Right Keep", {0.3f, 0, 0.6f});
+    const Ref<Transform> before = weapon->currentDrawPositionTransform;
+
+    weapon->checkWeaponSidePosition();
+    EXPECT_TRUE(isNear(weaponAt(), Vec3::zero)) << "no hand record asks";
+    EXPECT_EQ(weapon->currentDrawPositionTransform, before);
+
+    // A single weapon goes to the view's keep pose when either of its hand records asks.
+    view.leftHandDualWeaponInfo->placeWeaponOnKeepPositionSideBeforeDraw = true;
+    weapon->checkWeaponSidePosition();
+    EXPECT_TRUE(isNear(weaponAt(), {0, 0, 0.6f}));
+    EXPECT_EQ(weapon->currentDrawPositionTransform, view.keepPosition);
+
+    // The right weapon of a pair asks its own hand record only, and goes to that record's keep pose.
+    weapon->weaponTransform->setLocalPosition(Vec3::zero);
+    weapon->usingDualWeapon = true;
+    weapon->usingRightHandDualWeapon = true;
+    weapon->checkWeaponSidePosition();
+    EXPECT_TRUE(isNear(weaponAt(), Vec3::zero));
+    view.rightHandDualWeaopnInfo->placeWeaponOnKeepPositionSideBeforeDraw = true;
+    weapon->checkWeaponSidePosition();
+    EXPECT_TRUE(isNear(weaponAt(), {0.3f, 0, 0.6f}));
+    EXPECT_EQ(weapon->currentDrawPositionTransform, view.rightHandDualWeaopnInfo->keepPosition);
+}
+
+TEST_F(PresentationWithAHub, AKeepOfAWeaponNeitherDrawnNorMovingMovesNothingButStillResetsItsStates)
+{
+    weapon->thirdPersonWeaponInfo->keepPath = {pose("Waypoint", {0, 0, 0.2f})};
+    weapon->surfaceDetected = weapon->weaponInRunPosition = weapon->meleeAtacking = true;
+    weapon->carrying = true;
+
+    weapon->drawOrKeepWeaponThirdPerson(false);
+    EXPECT_FALSE(weapon->carrying);
+    EXPECT_FALSE(weapon->moving);
+    EXPECT_TRUE(weapon->currentKeepPath.empty());
+    EXPECT_FALSE(weapon->surfaceDetected || weapon->weaponInRunPosition || weapon->meleeAtacking);
+    world.run(0.3s);
+    EXPECT_TRUE(isNear(weaponAt(), Vec3::zero));
+}
+
+TEST_F(PresentationWithAHub, AnAimWhileTheHubPausesAimMovementSetsThePoseTargetAndResetsTheStatesButMovesNothing)
+{
+    IKWeaponInfo& view = *weapon->thirdPersonWeaponInfo;
+    view.aimPosition = pose("Aim", {0.1f, 0.2f, 0.3f});
+    view.aimMovementSpeed = 4;
+    weapon->carrying = weapon->carryingWeapon = true;
+    hub->pauseWeaponAimMovementActive = true;
+    weapon->weaponInRunPosition = weapon->playerRunning = weapon->meleeAtacking = true;
+
+    weapon->aimOrDrawWeaponThirdPerson(true);
+    EXPECT_TRUE(weapon->aiming);
+    EXPECT_EQ(weapon->currentAimPositionTransform, view.aimPosition);
+    EXPECT_TRUE(isNear(weapon->weaponPositionTarget, {0.1f, 0.2f, 0.3f}));
+    EXPECT_FALSE(weapon->weaponInRunPosition || weapon->playerRunning || weapon->meleeAtacking);
+    world.run(0.5s);
+    EXPECT_FALSE(weapon->moving);
+    EXPECT_TRUE(isNear(weaponAt(), Vec3::zero));
+
+    // Let go, the same aim glides there in about a quarter of a second.
+    hub->pauseWeaponAimMovementActive = false;
+    weapon->aimOrDrawWeaponThirdPerson(true);
+    world.step();
+    EXPECT_TRUE(weapon->moving);
+    EXPECT_TRUE(weapon->aimingWeaponInProcess);
+    world.run(0.4s);
+    EXPECT_FALSE(weapon->moving);
+    EXPECT_FALSE(weapon->aimingWeaponInProcess);
+    EXPECT_TRUE(isNear(weaponAt(), {0.1f, 0.2f, 0.3f}));
+}
+
 TEST_F(Presentation, OneHandWieldLetsTheOtherHandGoAndGlidesToTheDrawingSidesWalkPose)
 {
     const auto right = addHand(LimbGoal::rightHand, true);
