@@ -317,3 +317,41 @@ TEST(AttachmentFirearm, ALaunchGoesAlongItsDirectionTransformOrOneHundredAlongTh
 }
 
 }
+
+namespace Torvane {
+
+TEST(AttachmentFirearm, TheEndOfAReloadTopsUpTheMagazineFromTheReserveOrRefillsItWhole)
+{
+    struct Case {
+        const char* name;
+        int loaded, reserve;
+        bool removePrevious, infinite;
+        int loadedAfter, reserveAfter;
+    };
+    // A magazine of 10.
+    const Case cases[] = {
+        {"topped up", 7, 2, false, false, 9, 0},
+        {"the rest thrown away", 7, 2, true, false, 2, 0},
+        {"topped up to the brim", 7, 20, false, false, 10, 17},
+        {"refilled whole", 7, 20, true, false, 10, 10},
+        {"empty", 0, 4, false, false, 4, 0},
+        {"empty, from a large reserve", 0, 25, false, false, 10, 15},
+        {"infinite with nothing in reserve", 3, 0, false, true, 10, 0},
+    };
+    TestWorld world;
+    auto firearm = world.add<weaponSystem>("Launcher");
+    weaponSystem::weaponInfo& s = firearm->weaponSettings;
+    s.ammoPerClip = 10;
+    for (const Case& c : cases) {
+        s.clipSize = c.loaded;
+        s.remainAmmo = c.reserve;
+        s.removePreviousAmmoOnClip = c.removePrevious;
+        s.infiniteAmmo = c.infinite;
+        firearm->checkRemainingAmmo();
+        EXPECT_EQ(firearm->getClipSize(), c.loadedAfter) << c.name;
+        EXPECT_EQ(firearm->getRemainAmmo(), c.reserveAfter) << c.name;
+        EXPECT_EQ(s.auxRemainAmmo, c.reserveAfter) << c.name;
+    }
+}
+
+}

@@ -225,6 +225,45 @@ TEST_F(WeaponsHub, TheAmmoTextShowsTheClipAndTheReserve)
     EXPECT_EQ(hub->currentWeaponNameText->text(), "Pistol");
 }
 
+TEST_F(WeaponsHub, TheCursorsFollowTheViewAndTheAimAndASightHidesThemAll)
+{
+    drawCurrentWeapon();
+    playerWeaponSystem& pistol = *firing("Pistol");
+    pistol.weaponSettings.useAimReticleFirstPerson = true;
+    const Ref<SceneObject> regular = hub->weaponCursorRegular;
+    const Ref<SceneObject> aiming = hub->weaponCursorAimingInFirstPerson;
+    const Ref<SceneObject> unable = hub->weaponCursorUnableToShoot;
+    ASSERT_TRUE(regular && aiming && unable);
+
+    struct Case {
+        const char* name;
+        bool thirdPerson, firstPerson, aimedFirstPerson, sight;
+        bool regularShown, aimingShown;
+    };
+    const Case cases[] = {
+        {"drawn in third person", true, false, false, false, true, false},
+        {"nothing drawn", false, false, false, false, true, true},
+        {"aimed in first person", false, true, true, false, false, true},
+        {"aimed through a sight", false, true, true, true, false, false},
+        {"carried in first person", false, true, false, false, true, false},
+    };
+    for (const Case& c : cases) {
+        regular->setActive(!c.regularShown);
+        aiming->setActive(!c.aimingShown);
+        unable->setActive(true);
+        hub->carryingWeaponInThirdPerson = c.thirdPerson;
+        hub->carryingWeaponInFirstPerson = c.firstPerson;
+        hub->aimingInFirstPerson = c.aimedFirstPerson;
+        hub->firstPersonActive = c.firstPerson;
+        pistol.usingSight = c.sight;
+
+        hub->enableOrDisableWeaponCursor(true);
+        EXPECT_EQ(regular->activeSelf(), c.regularShown) << c.name;
+        EXPECT_EQ(aiming->activeSelf(), c.aimingShown) << c.name;
+        EXPECT_EQ(unable->activeSelf(), c.regularShown || c.aimingShown) << c.name;
+    }
+}
+
 TEST_F(WeaponsHub, AmmunitionGoesToTheNamedWeaponOwnedOrNot)
 {
     EXPECT_EQ(hub->getAmmoAmountToMaximumLimit("Sniper Rifle"), -1);
