@@ -185,5 +185,34 @@ TEST_F(ObjectLifetime, ASpawnerKeepsToItsLimitAndDropsThroughBodiesOntoTheGround
     EXPECT_EQ(reached(), 2);
 }
 
+TEST_F(ObjectLifetime, ASpawnersSurfaceNormalLastsUntilTheNewObjectHasBeenHandedOn)
+{
+    world.build("rotation: [0, 0, 30]\ncomponents: {BoxCollider: {size: [20, 2, 20]}}");
+    const auto spawner = world.build<spawnObject>(R"(
+        position: [0, 6, 0]
+        components:
+          spawnObject:
+            useRaycastToSpawnObject: true
+            useInfiniteRaycastDistance: true
+            layerToSpawnObject: all
+            adjustSpawnedObjectToSurfaceNormal: true
+            sendSpawnedObjectOnEvent: true
+    )");
+    spawner->objectToSpawn = shell;
+    List<Vec3> normals;
+    spawner->eventToSendSPawnedObject.addListener(nullptr,
+                                                  [&](Ref<SceneObject>) { normals.add(spawner->raycastNormal); });
+
+    spawner->activateSpawnObject();
+    spawner->spawnPosition = world.build("position: [40, 6, 0]")->transform();
+    spawner->activateSpawnObject();
+
+    const Vec3 slope = Quat::euler({0, 0, 30}) * Vec3::up;
+    ASSERT_EQ(normals.size(), 2);
+    EXPECT_NEAR(Vec3::distance(normals[0], slope), 0, 0.001f);
+    EXPECT_EQ(normals[1], Vec3::zero);
+    EXPECT_EQ(spawner->raycastNormal, Vec3::zero);
+}
+
 }
 }

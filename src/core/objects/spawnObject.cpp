@@ -48,19 +48,20 @@ void spawnObject::spawnOne(Ref<SceneObject> prefab)
     if (useSpawnLimitAmount && pruneAndCheckLimit()) return;
     if (!spawnPosition) spawnPosition = transform();
 
-    const Place place = choosePlace();
+    const Vec3 position = choosePlace();
     const Quat rotation = setObjectRotation ? spawnPosition->rotation() : Quat::identity;
-    const Ref<SceneObject> spawned = instantiateWithName(prefab, place.position, rotation);
-    arrange(*spawned->transform(), place.raycastNormal);
+    const Ref<SceneObject> spawned = instantiateWithName(prefab, position, rotation);
+    arrange(*spawned->transform());
 
     if (storeSpawnedObjects) {
         spawnedObjectList.add(spawned);
         lastObjectSpawned = spawned;
     }
     announce(spawned);
+    raycastNormal = Vec3::zero;
 }
 
-spawnObject::Place spawnObject::choosePlace() const
+Vec3 spawnObject::choosePlace()
 {
     Vec3 position = spawnPosition->position();
     if (customPositionToSpawn != Vec3::zero) position = customPositionToSpawn + Vec3::up * customPositionOffsetYToSpawn;
@@ -70,9 +71,12 @@ spawnObject::Place spawnObject::choosePlace() const
         position += Vec3(offset.x, 0, offset.y);
     }
 
+    raycastNormal = Vec3::zero;
     RaycastHit hit;
-    if (!useRaycastToSpawnObject || !findSurface(position, hit)) return {position, Vec3::zero};
-    return {hit.point + hit.normal * surfaceClearance + raycastSpawnObjectOffset, hit.normal};
+    if (!useRaycastToSpawnObject || !findSurface(position, hit)) return position;
+
+    raycastNormal = hit.normal;
+    return hit.point + hit.normal * surfaceClearance + raycastSpawnObjectOffset;
 }
 
 bool spawnObject::findSurface(Vec3 origin, RaycastHit& hit) const
@@ -85,7 +89,7 @@ bool spawnObject::findSurface(Vec3 origin, RaycastHit& hit) const
     return Physics::raycast(hit.point + down * stepThroughSurface, down, hit, reach, layerToSpawnObject);
 }
 
-void spawnObject::arrange(Transform& spawned, Vec3 raycastNormal) const
+void spawnObject::arrange(Transform& spawned) const
 {
     if (setSpawnedObjectParent) spawned.setParent(spawnedObjectParent);
     if (useSpawnReferencePosition && spawnReferencePosition)

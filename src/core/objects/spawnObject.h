@@ -56,6 +56,7 @@ public:
     List<Ref<SceneObject>> spawnedObjectList;
     int currentNumberOfSpawnObjects = 0;
     Ref<SceneObject> lastObjectSpawned;
+    Vec3 raycastNormal;  ///< Of the surface that the last spawn ray hit; zero when none, and again once it is placed.
     Vec3 customPositionToSpawn;  ///< Unless zero, it stands in for the spawn point's position.
     float customPositionOffsetYToSpawn = 0;
 
@@ -74,15 +75,10 @@ protected:
     void onStart() override;
 
 private:
-    struct Place {
-        Vec3 position;
-        Vec3 raycastNormal;  ///< Zero unless it is on a surface.
-    };
-
     void spawnOne(Ref<SceneObject> prefab);
-    Place choosePlace() const;
+    Vec3 choosePlace();
     bool findSurface(Vec3 origin, RaycastHit& hit) const;
-    void arrange(Transform& spawned, Vec3 raycastNormal) const;
+    void arrange(Transform& spawned) const;
     void announce(Ref<SceneObject> spawned);
     bool pruneAndCheckLimit();
 };
