@@ -117,8 +117,11 @@ TEST_F(ObjectLifetime, OnlyAPhysicalObjectDissolvesAndCancellingRestoresIt)
     world.run(1s);
     EXPECT_TRUE(crate->material()->shader() == original);
 
+    EXPECT_TRUE(dissolver->rendererParts.empty());
+
     crate->object()->addComponent<Rigidbody>();
     dissolver->activateDissolve(crate->object());
+    EXPECT_EQ(dissolver->rendererParts, List<Ref<Renderer>>{crate});
     world.run(0.5s);
     EXPECT_NEAR(crate->material()->getFloat("_Amount"), 0.1f, 0.01f);
     dissolver->cancelDissolve();
@@ -126,7 +129,9 @@ TEST_F(ObjectLifetime, OnlyAPhysicalObjectDissolvesAndCancellingRestoresIt)
     EXPECT_TRUE(crate->material()->shader() == original);
 
     dissolver->activateDissolve(crate->object());
-    world.run(1s);
+    world.run(0.88s);
+    EXPECT_NEAR(crate->material()->getFloat("_Amount"), 0.1f + 0.18f, 0.01f);
+    world.run(0.1s);
     EXPECT_FALSE(crate);
 }
 

@@ -43,8 +43,9 @@ void dissolveObject::recogniseObject()
 
 void dissolveObject::storeRenderElements()
 {
-    materialList.clear();
+    rendererParts.clear();
     originalShader.clear();
+    materialList.clear();
 
     if (!useGameObjectList) {
         applyShaderBelow(objectToDissolve);
@@ -59,6 +60,7 @@ void dissolveObject::applyShaderBelow(Ref<SceneObject> root)
     for (Ref<Renderer> renderer : root->getComponentsInChildren<Renderer>()) {
         if (renderer->getComponent<ParticleSystem>()) continue;
 
+        rendererParts.add(renderer);
         for (Ref<Material> material : renderer->materials()) {
             materialList.add(material);
             originalShader.add(material->shader());
@@ -98,8 +100,11 @@ void dissolveObject::growAmount()
     if (currentFadeValue > 1) return;
 
     const PropertyId amount = dissolveShaderFieldName;
-    for (Ref<Material> material : materialList)
-        if (material) material->setFloat(amount, currentFadeValue);
+    for (Ref<Renderer> renderer : rendererParts) {
+        if (!renderer) continue;
+        for (Ref<Material> material : renderer->materials())
+            if (material) material->setFloat(amount, currentFadeValue);
+    }
 }
 
 void dissolveObject::removeObject() const

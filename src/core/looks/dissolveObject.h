@@ -33,6 +33,9 @@ public:
     bool objectToDissolveFound = false;
     typeObjectFound currentTypeObjectFound = typeObjectFound::vehicle;
     float lastTimeDissolveActivated = 0;
+    List<Ref<Renderer>> rendererParts;  ///< Those that dissolve; the amount is written to each of their materials.
+    List<Ref<Shader>> originalShader;  ///< Of each material of `materialList`.
+    List<Ref<Material>> materialList;
 
     void activateDissolve(Ref<SceneObject> newOjectToDissolve);
 
@@ -50,8 +53,6 @@ private:
     void growAmount();
     void removeObject() const;
 
-    List<Ref<Material>> materialList;
-    List<Ref<Shader>> originalShader;  ///< Of each of those materials.
     RoutineHandle dissolveCoroutine;
 };
 
