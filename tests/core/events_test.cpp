@@ -227,7 +227,7 @@ TEST_F(CoreEvents, AContactRelayFiltersEntriesButNotExits)
 TEST_F(CoreEvents, ARayFiresOnceForEachNewSighting)
 {
     const EventCount captures(target->addComponent<eventObjectFoundOnCaptureSystem>()->eventToCallOnCapture);
-    world.build(R"(
+    const auto ray = world.build<eventObjectFoundOnRaycastSystem>(R"(
         position: [0, 0, -5]
         components:
           eventObjectFoundOnRaycastSystem:
@@ -240,6 +240,8 @@ TEST_F(CoreEvents, ARayFiresOnceForEachNewSighting)
     )");
     world.run(0.2s);
     EXPECT_EQ(coins(), 1);
+    EXPECT_TRUE(ray->hit.collider == target->getComponent<Collider>());
+    EXPECT_NEAR(ray->hit.distance, 4.5f, 0.01f);
 
     moveTarget({10, 0, 0});
     moveTarget({});

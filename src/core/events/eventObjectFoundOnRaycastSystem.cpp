@@ -30,7 +30,6 @@ void eventObjectFoundOnRaycastSystem::checkObjectWithRaycast()
     if (!raycastTransform) return;
     raycastTransformLocated = true;
 
-    RaycastHit hit;
     if (!Physics::raycast(raycastTransform->position(), raycastTransform->forward(), hit, rayDistanceToCheckObjectFound,
                           layerToCheckObjectFound)) {
         currentObjectDetected = nullptr;

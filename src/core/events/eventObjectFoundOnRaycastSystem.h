@@ -31,6 +31,7 @@ public:
     bool showDebugPrint = false;
 
     // State
+    RaycastHit hit;  ///< The last ray's.
     Ref<SceneObject> currentObjectDetected;
     Ref<SceneObject> previousObjectDetected;
     bool raycastTransformLocated = false;  ///< A ray transform has been seen.
