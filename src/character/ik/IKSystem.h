@@ -114,15 +114,16 @@ public:
     bool usingDualWeapon = false;
     bool disableWeapons = false;  ///< A single weapon's hands are fading out.
     bool disablingDualWeapons = false;
+    int handsDisabled = 0;  ///< Hands that have let go in this pass while fading out.
     float IKWeight = 0;  ///< Of the aiming arm, or of the limbs on a zipline.
     float currentHeadWeight = 0;  ///< Shared by the looks of powers and weapons.
     float headWeightTarget = 0;
     float fireWeaponsHeadWeight = 1;  ///< The overall weight of the look while aiming.
     float fireWeaponsBodyWeight = 0;
     Shared<IKWeaponInfo> IKWeaponsSettings;
+    Shared<IKWeaponsPosition> currentIKWeaponsPosition;  ///< The hand last handled.
 
 private:
-    Shared<IKWeaponsPosition> currentIKWeaponsPosition;  ///< The hand last handled.
     bool resetIKCOMRotationChecked = false;  ///< The body may be tilted.
 
 public:

@@ -52,7 +52,7 @@ bool IKSystem::animationMovesHands(const IKWeaponInfo& hold) const
 
 void IKSystem::updateWeaponWeights()
 {
-    int handsDisabled = 0;
+    if (disableWeapons || disablingDualWeapons) handsDisabled = 0;
 
     if (usingDualWeapon) {
         for (const bool isRightWeapon : {true, false}) {
@@ -72,9 +72,10 @@ void IKSystem::updateWeaponWeights()
         }
     }
 
-    if (handsDisabled != bothHands) return;
+    if (!(disableWeapons || disablingDualWeapons) || handsDisabled != bothHands) return;
 
     setDisableWeaponsState(false);
+    handsDisabled = 0;
     usingWeapons = false;
     usingDualWeapon = false;
     checkHandsInPosition(false);

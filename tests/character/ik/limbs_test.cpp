@@ -229,6 +229,42 @@ TEST_F(BodyLimbs, AQuickDrawLeavesTheSpareHandFree)
     EXPECT_TRUE(hold->handsInPosition);
 }
 
+TEST_F(BodyLimbs, AFadeOutCountsTheHandsThatHaveLetGoAndEndsOnlyAtTwo)
+{
+    const auto hold = twoHandedHold();
+    ik->quickDrawWeaponState(hold);
+    world.step();
+
+    // One hand let go: the pass counts it, and the hands are still in use.
+    ik->setIKHandTargetValue(hold->handsInfo[0], 0);
+    ik->quickKeepWeaponState();
+    world.run(0.5s);
+    EXPECT_EQ(ik->handsDisabled, 1);
+    EXPECT_TRUE(ik->usingWeapons);
+
+    ik->setIKHandTargetValue(hold->handsInfo[1], 0);
+    world.run(0.5s);
+    EXPECT_EQ(ik->handsDisabled, 0);
+    EXPECT_FALSE(ik->usingWeapons);
+    EXPECT_FALSE(ik->disableWeapons);
+
+    // A third hand on the grip: it is never "both hands", so only stopping the actions ends the fade.
+    const auto third = makeShared<IKWeaponsPosition>(*hold->handsInfo[1]);
+    hold->handsInfo.add(third);
+    hold->handsInPosition = false;
+    ik->quickDrawWeaponState(hold);
+    EXPECT_FALSE(hold->handsInPosition);
+    for (const auto& hand : hold->handsInfo) ik->setIKHandTargetValue(hand, 0);
+    ik->quickKeepWeaponState();
+    world.run(0.5s);
+    EXPECT_EQ(ik->handsDisabled, 3);
+    EXPECT_TRUE(ik->usingWeapons);
+
+    ik->stopIKWeaponsActions();
+    EXPECT_FALSE(ik->usingWeapons);
+    EXPECT_FALSE(ik->disableWeapons);
+}
+
 TEST_F(BodyLimbs, APairOfWeaponsTakesAHandEachAndFadesOutTogether)
 {
     const auto hands = twoHandedHold()->handsInfo;
