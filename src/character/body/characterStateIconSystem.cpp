@@ -72,7 +72,10 @@ void characterStateIconSystem::checkCharacterStateIconForViewChange()
 void characterStateIconSystem::showIcons(characterStateInfo& state, bool visible)
 {
     if (!statesEnabled) return;
-    if (!mainCameraTransform) mainCameraTransform = TVN_Utils::findMainPlayerCameraTransformOnScene();
+    if (!mainCameraTransformLocated || !mainCameraTransform) {
+        if (!mainCameraTransform) mainCameraTransform = TVN_Utils::findMainPlayerCameraTransformOnScene();
+        mainCameraTransformLocated = static_cast<bool>(mainCameraTransform);
+    }
 
     bool inWorld = visible;
     bool onScreen = visible;
@@ -100,10 +103,10 @@ void characterStateIconSystem::hideExpiredState()
 
 void characterStateIconSystem::faceCamera()
 {
-    if (!currentIconTransform || !mainCameraTransform) return;
+    if (!currentIconTransform || !mainCameraTransformLocated || !mainCameraTransform) return;
     if (playerControllerManagerLocated && (playerControllerManager->firstPersonActive || useIconsOnlyOnScreen)) return;
 
-    const Vec3 directionToCamera = currentIconTransform->position() - mainCameraTransform->position();
+    directionToCamera = currentIconTransform->position() - mainCameraTransform->position();
     currentIconTransform->setRotation(Quat::lookRotation(directionToCamera));
 }
 

@@ -37,6 +37,9 @@ public:
     std::string currentCharacterStateName;
     Shared<characterStateInfo> currentCharacterState;
     bool hideAfterTime = false;
+    Vec3 directionToCamera;  ///< From the camera to the world icon, as it was last turned.
+    bool mainCameraTransformLocated = false;
+    bool playerControllerManagerLocated = false;
 
     /// Shows that state and hides the others. The one already shown is not shown anew.
     void setCharacterStateIcon(std::string stateName);
@@ -56,7 +59,6 @@ private:
     void faceCamera();
 
     Ref<Transform> currentIconTransform;
-    bool playerControllerManagerLocated = false;
 };
 
 }

@@ -55,6 +55,30 @@ TEST_F(BodyParts, ADisabledStateIconComesBackWithTheNextViewChange)
     EXPECT_TRUE(icon->activeSelf());
 }
 
+TEST_F(BodyParts, AStateIconTurnsItsForwardAwayFromTheCamera)
+{
+    const auto icons = character->getComponent<characterStateIconSystem>();
+    const Ref<Transform> icon = icons->characterStateInfoList.findByName("Surprised")->iconThirdPerson->transform();
+    const Ref<Transform> camera = createObject("Camera")->transform();
+    camera->setPosition({3, 1.5f, -4});
+    icons->mainCameraTransform = camera;
+
+    icons->setCharacterStateIcon("Surprised");
+    EXPECT_TRUE(icons->mainCameraTransformLocated);
+    world.step();
+
+    const Vec3 away = icon->position() - camera->position();
+    EXPECT_LT(Vec3::distance(icons->directionToCamera, away), 1e-4f);
+    EXPECT_GT(Vec3::dot(icon->forward(), away.normalized()), 0.9999f);
+
+    // In first person the world icon is neither shown nor turned.
+    character->firstPersonActive = true;
+    icons->checkCharacterStateIconForViewChange();
+    camera->setPosition({-3, 1.5f, -4});
+    world.step();
+    EXPECT_LT(Vec3::distance(icons->directionToCamera, away), 1e-4f);
+}
+
 TEST(BodyCustomAxes, TheControllerReadsTheAxesPushedIn)
 {
     TestWorld world;
