@@ -28,7 +28,7 @@ void customNoiseSystem::makeNoise(const noiseStateInfo& state)
         applyDamage::sendNoiseSignal(state.noiseRadius, position, state.noiseDetectionLayer, state.noiseDecibels,
                                      state.forceNoiseDetection, state.showNoiseDetectionGizmo, state.noiseID);
     }
-    if (useNoiseMesh && noiseMeshSystem::locate(noiseMeshManager, mainNoiseMeshManagerName))
+    if (useNoiseMesh && noiseMeshSystem::locate(noiseMeshManager, noiseMeshManagerFound, mainNoiseMeshManagerName))
         noiseMeshManager->addNoiseMesh(state.noiseRadius, position + Vec3::up, state.noiseExpandSpeed);
 
     if (state.useNoiseEvent) state.noiseEvent();

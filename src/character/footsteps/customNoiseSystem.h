@@ -31,6 +31,8 @@ public:
 
     // State
     Shared<noiseStateInfo> currentNoiseState;
+    Ref<noiseMeshSystem> noiseMeshManager;
+    bool noiseMeshManagerFound = false;
 
     /// Makes every enabled noise of that name.
     void setNoiseState(std::string stateName);
@@ -40,8 +42,6 @@ protected:
 
 private:
     void makeNoise(const noiseStateInfo& state);
-
-    Ref<noiseMeshSystem> noiseMeshManager;
 };
 
 }

@@ -18,6 +18,12 @@ bool noiseMeshSystem::locate(Ref<noiseMeshSystem>& manager, const std::string& m
     return static_cast<bool>(manager);
 }
 
+bool noiseMeshSystem::locate(Ref<noiseMeshSystem>& manager, bool& managerFound, const std::string& managerName)
+{
+    if (!managerFound) managerFound = locate(manager, managerName);
+    return managerFound && manager;
+}
+
 void noiseMeshSystem::onStart()
 {
     findRingsParent();

@@ -14,6 +14,10 @@ public:
 
     /// Fills an empty `manager` with the scene's, which is made by that name if need be. Tells whether there is one.
     static bool locate(Ref<noiseMeshSystem>& manager, const std::string& managerName);
+    /// The same, searched for only until `managerFound` is set.
+    static bool locate(Ref<noiseMeshSystem>& manager, bool& managerFound, const std::string& managerName);
+
+    Ref<Transform> noiseMeshesParent;
 
 protected:
     void onStart() override;
@@ -21,8 +25,6 @@ protected:
 private:
     void findRingsParent();
     Routine growRing(Ref<SceneObject> ring, float scaleMultiplier, float noiseExpandSpeed);
-
-    Ref<Transform> noiseMeshesParent;
 };
 
 /// The scene's object of that name, made when there is none: a shared parent for short-lived things.

@@ -50,7 +50,7 @@ void noiseSystem::activateNoise()
         applyDamage::sendNoiseSignal(radius, position, noiseDetectionLayer, noiseDecibels, forceNoiseDetection,
                                      showNoiseDetectionGizmo, noiseID);
     }
-    if (useNoiseMesh && noiseMeshSystem::locate(noiseMeshManager, mainNoiseMeshManagerName))
+    if (useNoiseMesh && noiseMeshSystem::locate(noiseMeshManager, noiseMeshManagerFound, mainNoiseMeshManagerName))
         noiseMeshManager->addNoiseMesh(radius, position + Vec3::up * ringHeight, expandSpeed);
 
     if (enableOnlyUsedByPlayer) useNoise = false;

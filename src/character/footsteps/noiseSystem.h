@@ -38,6 +38,9 @@ public:
     float collisionSpeed = 0;
     float extraNoiseRadiusValue = 0;
     float extraNoiseExpandSpeedValue = 0;
+    Ref<noiseMeshSystem> noiseMeshManager;
+    bool noiseMeshManagerFound = false;
+    Ref<decalManager> impactDecalManager;
 
     void activateNoiseExternally() { activateNoise(); }
     void setUseNoiseState(bool state) { useNoise = state; }
@@ -50,9 +53,6 @@ protected:
 private:
     void activateNoise();
     bool checkImpactSurface();
-
-    Ref<noiseMeshSystem> noiseMeshManager;
-    Ref<decalManager> impactDecalManager;
 };
 
 }

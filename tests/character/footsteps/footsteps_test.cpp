@@ -196,6 +196,7 @@ TEST_F(BodySteps, AnArmedObjectMakesOneRingThatGrowsAndGoes)
     ASSERT_TRUE(world.runUntil([&] { return ringCount() == 1; }));
     EXPECT_EQ(can->collisionSpeed, 4);
     EXPECT_FALSE(can->useNoise);
+    EXPECT_TRUE(can->noiseMeshManagerFound);
     world.run(1.5s);
     EXPECT_EQ(ringCount(), 0);
 }
@@ -216,6 +217,7 @@ TEST_F(BodySteps, OnlyEnabledNamedNoisesAreMade)
     // The one that does not grow stays.
     noises->setNoiseState("Whistle");
     EXPECT_EQ(ringCount(), 2);
+    EXPECT_TRUE(noises->noiseMeshManagerFound);
 }
 
 // The ring template is 0.1 across; a ring goes as soon as it is as large as its noise, at the end of that frame.
