@@ -32,6 +32,7 @@ public:
     Vec3 mountPointInitialPositionOffset{-0.008f, -0.1237f, -0.0205f};
     Vec3 mountPointInitialEulerOffset{47.453f, 0, -15.026f};
     bool editingMountPoint = false;
+    bool showGizmo = false;  ///< Handles on the mount points, for an editor.
 
     /// Missing for an unknown name, or a mount point without objects.
     Ref<Transform> getMountPointTransformByName(std::string_view mountPointName) const;
@@ -45,6 +46,9 @@ public:
 
     /// Puts the sample on the mount point named `mountPointToEditName`, or takes it off again.
     void toggleEditMountPoint();
+    void toggleShowHandleGizmo() { showGizmo = !showGizmo; }
+    /// Only marks the component as changed for an editor; a bake writes the values themselves.
+    void updateComponent() {}
 
 private:
     Ref<Transform> boneOf(const bodyMountPointInfo& mountPoint) const;

@@ -130,6 +130,8 @@ public:
     void setAllAxesList(int multiAxesListIndex);
     void setAxesActionName(int multiAxesIndex, int axesIndex);
     void setInputManagerOnEditor() { setInputManager(); }
+    /// Only marks the component as changed for an editor; a bake writes the values themselves.
+    void updateComponent() {}
 
 private:
     void handOverTouchControls();
