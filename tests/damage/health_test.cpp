@@ -337,11 +337,11 @@ TEST(HealthPage, ItsNotesAndSwitchesAreKeptWithTheObjectAndItsCopies)
             scorchMark: true
             addDamageReceiversToCustomTransformList: true
             showAdvancedSettings: true
-            labelTextSize: 8
+            advancedSettings: {labelTextSize: 8}
     )");
     const auto plain = world.add<health>("Plain");
     EXPECT_EQ(plain->friendTag, "friend");
-    EXPECT_EQ(plain->labelTextSize, 5);
+    EXPECT_EQ(plain->advancedSettings.labelTextSize, 5);
     EXPECT_EQ(plain->healthAmountToTakeOnEditor, 0);
 
     const auto copy = instantiate(noted->object())->getComponent<health>();
@@ -350,7 +350,7 @@ TEST(HealthPage, ItsNotesAndSwitchesAreKeptWithTheObjectAndItsCopies)
         EXPECT_EQ(each->healthAmountToGiveOnEditor, 15);
         EXPECT_EQ(each->delayInDamageFunctions, 0.5f);
         EXPECT_TRUE(each->scorchMark && each->addDamageReceiversToCustomTransformList && each->showAdvancedSettings);
-        EXPECT_EQ(each->labelTextSize, 8);
+        EXPECT_EQ(each->advancedSettings.labelTextSize, 8);
     }
 
     world.step();

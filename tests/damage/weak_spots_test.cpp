@@ -84,7 +84,7 @@ TEST_F(WeakSpots, TheNearestSpotIsNamedInTheLogOnlyWithTheGizmoAndTheDamageNotes
 {
     for (const auto& [gizmo, notes] : {std::pair{true, false}, std::pair{false, true}, std::pair{true, true}}) {
         SCOPED_TRACE(testing::Message() << "gizmo " << gizmo << ", notes " << notes);
-        owner->showGizmo = gizmo;
+        owner->advancedSettings.showGizmo = gizmo;
         owner->showDamageReceivedDebugInfo = notes;
         world.forgetLog();
         owner->getClosesWeakSpotIndex({0, 0.1f, 0});

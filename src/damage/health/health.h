@@ -85,6 +85,12 @@ public:
         float minDamageToEnableRagdoll = 0;  ///< Health points that a single hit must take for the ragdoll to come on.
         bool ragdollCanReceiveDamageOnImpact = false;
         Event<> ragdollEvent;
+        // Drawing of the weak spots in the scene editor; with `showGizmo` the nearest spot is also named in the log.
+        bool showGizmo = false;
+        int labelTextSize = 5;
+        Color gizmoLabelColor = Color::white;
+        float alphaColor = 1;
+        float gizmoRadius = 0.3f;
     };
 
     /// A projectile that has hit. One taken from a pool again is on a new flight, and hits anew.
@@ -519,11 +525,6 @@ public:
     bool showSettings = false;
     bool showAdvancedSettings = false;
     bool showDamageDeadSettings = false;
-    bool showGizmo = false;
-    int labelTextSize = 5;
-    Color gizmoLabelColor = Color::white;
-    float alphaColor = 1;
-    float gizmoRadius = 0.3f;
 
     // Design time
     void setHumanoidWeaKSpots();

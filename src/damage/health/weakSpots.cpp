@@ -39,7 +39,8 @@ int health::getClosesWeakSpotIndex(Vec3 collisionPosition) const
     const int index =
         nearestSpot(advancedSettings.weakSpots, collisionPosition, Math::infinity,
                     [&](const weakSpot& spot) { return spot.spotTransform ? spot.spotTransform : transform(); });
-    if (index >= 0 && showGizmo && showDamageReceivedDebugInfo) Log::info(advancedSettings.weakSpots[index]->name);
+    if (index >= 0 && advancedSettings.showGizmo && showDamageReceivedDebugInfo)
+        Log::info(advancedSettings.weakSpots[index]->name);
     return index;
 }
 
