@@ -425,7 +425,7 @@ void HudCrowding::lookAtPanels(std::vector<Overlap>& found) const
     };
     std::vector<Panel> panels;
     for (const std::string_view name :
-         {"Status Bars", "Compass", "Weapons HUD", "Grenades", "Map Window", "Messages/Notice", "Timer Text",
+         {"Status Bars", "Compass", "Weapons HUD", "Player HUD/Grenades", "Map Window", "Messages/Notice", "Timer Text",
           "Objective Info/Panel", "Dynamic Elements/Use Prompt"})
         if (const Ref<SceneObject> panel = findObject(name); shown(panel)) panels.push_back({boxOf(panel), "the HUD"});
     std::vector<Box> footMessages;
