@@ -104,25 +104,69 @@ TEST(CampaignHud, TheBarShowsItsSlotsWhereTheInventoryIsOnAndNothingWhereAPlayer
     }
 }
 
-// The grenade counter and a phone's button for the throw show only in the level that leaves grenades lying about, the
-// car park's: elsewhere a "0" stood over what was under it, "[E] Take Rifle" in the finale, the zipline's prompt on the
-// roofs and the terminal's "Locked" in the vault.
-TEST(CampaignHud, TheGrenadeCounterShowsOnlyInTheLevelThatGivesGrenades)
+// The grenade counter and a phone's button for the throw show only while the player carries a grenade, and so only in
+// the level that leaves them lying about, the car park's: elsewhere a "0" stood over what was under it, "[E] Take
+// Rifle" in the finale, the zipline's prompt on the roofs and the terminal's "Locked" in the vault; and in the car park
+// itself, before the tray by the stop was picked up, the button did nothing and the counter said "0".
+TEST(CampaignHud, TheGrenadeCounterAndButtonShowNowhereBeforeAGrenadeIsCarried)
 {
     for (const bool phone : {false, true})
         for (const int level : {0, 7, 11, 14}) {
             SCOPED_TRACE(fmt::format("level {}{}", level + 1, phone ? ", on a phone" : ""));
             TestWorld world;
             startLevelPastItsObjective(world, level, phone);
-            const bool given = level == 7;
             const Ref<SceneObject> counter = findObject("Player HUD/Grenades", Inactive::include);
             ASSERT_TRUE(counter);
-            EXPECT_EQ(counter->activeInHierarchy(), given);
+            EXPECT_FALSE(counter->activeInHierarchy());
             const Ref<SceneObject> button = findObject("Touch Buttons/Weapons/Throw Grenade", Inactive::include);
             ASSERT_TRUE(button);
-            EXPECT_EQ(button->activeSelf(), given);
-            if (given) EXPECT_EQ(findObject("Grenades/Amount")->getComponent<Text>()->text(), "0");
+            EXPECT_FALSE(button->activeSelf());
         }
+}
+
+// In the car park, on a phone: out of the car at the stop, the tray of three picked up brings the button and the
+// counter, each press of the button throws one and counts it off, and the last thrown takes both away again.
+TEST(CampaignHud, TheCarParksGrenadesShowTheirButtonAndCountFromThePickupToTheLastThrow)
+{
+    TestWorld world;
+    TestUser user(world);
+    TestUser::usePhone();
+    ASSERT_TRUE(startLevel(world, 7));
+    ASSERT_TRUE(driveLevel08ToTheStop(world, user));
+    const Ref<SceneObject> counter = findObject("Player HUD/Grenades", Inactive::include);
+    const Ref<SceneObject> button = findObject("Touch Buttons/Weapons/Throw Grenade", Inactive::include);
+    ASSERT_TRUE(counter && button);
+    EXPECT_FALSE(button->activeInHierarchy()) << "the button shows out of the car before any grenade is carried";
+    EXPECT_FALSE(counter->activeInHierarchy());
+    const char* shots = std::getenv("TORVANE_SCREENSHOTS");
+    if (shots) TestUser::screenshot(fmt::format("{}/level_08_grenades_none.png", shots));
+
+    Steps steps(world, user);
+    const Ref<SceneObject> tray = steps.find("Environment/Grenades");
+    ASSERT_TRUE(tray);
+    ASSERT_TRUE(steps.walkTo(tray->transform()->position(), 0.4f));
+    world.run(0.5s);
+    const Ref<inventoryManager> inventory = steps.player()->getComponent<inventoryManager>();
+    ASSERT_EQ(inventory->getInventoryObjectAmountByName("Grenade"), 3) << "at " << toText(steps.position());
+    ASSERT_TRUE(button->activeInHierarchy()) << "no button for the grenades picked up";
+    ASSERT_TRUE(counter->activeInHierarchy());
+    const Ref<Text> amount = findObject("Grenades/Amount")->getComponent<Text>();
+    EXPECT_EQ(amount->text(), "3");
+    if (shots) TestUser::screenshot(fmt::format("{}/level_08_grenades_carried.png", shots));
+    for (const std::string_view left : {"2", "1", "0"}) {
+        SCOPED_TRACE(fmt::format("thrown down to {}", left));
+        ASSERT_TRUE(button->activeInHierarchy());
+        user.fingerDown(2, TestUser::centreOf("Touch Buttons/Weapons/Throw Grenade"));
+        world.run(0.4s);
+        user.fingerUp(2);
+        world.run(0.3s);
+        if (left != "0") EXPECT_EQ(amount->text(), left);
+        world.run(1s);
+    }
+    EXPECT_FALSE(button->activeInHierarchy()) << "the button stays after the last grenade";
+    EXPECT_FALSE(counter->activeInHierarchy()) << "the counter stays after the last grenade";
+    if (shots) TestUser::screenshot(fmt::format("{}/level_08_grenades_thrown.png", shots));
+    EXPECT_FALSE(inventory->existInPlayerInventoryFromName("Grenade"));
 }
 
 // A notice stands clear of the status bars also while a sprint or a blow shows the stamina's bar among them: the
