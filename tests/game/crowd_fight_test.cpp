@@ -3,6 +3,7 @@
 #include "character/ragdoll/ragdollActivator.h"
 #include "damage/health/health.h"
 #include "game/scene/crowdFight.h"
+#include "platform/rendering/Camera.h"
 #include "support/testing.h"
 
 #include <algorithm>
@@ -85,6 +86,37 @@ TEST(CrowdFight, ABiggerCrowdStandsOnALongerFrontAsDeepAndAsCloseAsTheFifty)
         EXPECT_NEAR(widest, static_cast<float>(shape.inRow - 1) / 2 * 2.5f, 1e-3f) << shape.size;
         EXPECT_NEAR(nearest, 2.5f, 1e-3f) << shape.size;
     }
+}
+
+// The Overlook shows the whole fight, however many fight and whatever the picture's shape: the rows of 200 and 400
+// once ran past the picture's edges, where only the middle of the square was framed. It stands no further back than
+// that needs, so the long rows of a big crowd span most of the picture's width.
+TEST(CrowdFight, TheOverlookShowsEveryManOfTheCrowdAndTheCrowdSpansThePicture)
+{
+    for (const auto [width, height] : {std::pair{1280, 720}, std::pair{2340, 1080}, std::pair{1024, 768}})
+        for (const int size : {50, 200, 400}) {
+            SCOPED_TRACE(fmt::format("{} at {}x{}", size, width, height));
+            TestWorld world;
+            Screen::setResolution(width, height, false);
+            Preferences::setInt("crowd", size);
+            world.loadScene("Crowd");
+            world.step();
+            const Ref<Camera> view = findObject("Overlook")->getComponent<Camera>();
+            ASSERT_TRUE(view);
+            float left = 1, right = 0;
+            int outside = 0;
+            for (const Ref<characterFactionManager> member : findAllInScene<characterFactionManager>()) {
+                const Vec3 feet = member->transform()->position();
+                for (const Vec3 point : {feet, feet + Vec3(0, 1.8f, 0)}) {
+                    const Vec3 seen = view->worldToViewportPoint(point);
+                    if (seen.z <= 0 || seen.x < 0 || seen.x > 1 || seen.y < 0 || seen.y > 1) ++outside;
+                    left = std::min(left, seen.x);
+                    right = std::max(right, seen.x);
+                }
+            }
+            EXPECT_EQ(outside, 0);
+            if (size >= 200) EXPECT_GT(right - left, 0.6f) << "from " << left << " to " << right;
+        }
 }
 
 TEST(CrowdFight, ThePreferenceSetsHowManyStandOnEachSide)

@@ -25,6 +25,16 @@ int crowdFight::rowLength(int total) const
     return static_cast<int>(std::min<std::int64_t>(lengthened, total));
 }
 
+Vec2 crowdFight::standingHalfSize(int total) const
+{
+    const int inRow = rowLength(total);
+    // The first side takes the even places, so it is the larger by one where the count is odd.
+    const int firstSideCount = (total + 1) / 2;
+    const int rows = std::max(1, (firstSideCount + inRow - 1) / inRow);
+    return {static_cast<float>(inRow - 1) / 2 * spacing,
+            distanceBetweenSides / 2 + static_cast<float>(rows - 1) * spacing};
+}
+
 void crowdFight::onCreate()
 {
     if (!firstSide || !secondSide) {

@@ -38,6 +38,9 @@ public:
     int largestCrowd() const;
     /// Men in each row of a side, for the crowd of this size.
     int rowLength(int total) const;
+    /// Half the size of the ground that the rows of a crowd of this size stand on, in the crowd's own frame, from its
+    /// middle: across the rows to their ends, and along the square to the last row of either side.
+    Vec2 standingHalfSize(int total) const;
     /// Those made since the start, the first ones included.
     int madeCount() const { return made; }
 
