@@ -1154,4 +1154,51 @@ TEST_F(WeaponsHub, DyingWithAllGunsToDropThrowsEachAwayFromTheBodyPastTheRagdoll
     EXPECT_TRUE(world.takeFaults().empty());
 }
 
+// A weapon taken off the list leaves the other weapon of its sub-pocket there; a list rebuilt from the hub's weapon
+// objects skips the inactive ones.
+TEST_F(WeaponsHub, TheListToolsTakeOneWeaponOffAndRebuildFromActiveObjectsOnly)
+{
+    hangRifleAndSniperRifleOnTheBack();
+    const int count = hub->weaponsList.size();
+    int rifleIndex = -1;
+    for (int i = 0; i < count; i++)
+        if (hub->weaponsList[i]->getWeaponSystemName() == "Rifle") rifleIndex = i;
+    ASSERT_GE(rifleIndex, 0);
+    const std::string rifleObjectName = hub->weaponsList[rifleIndex]->object()->name();
+
+    hub->removeWeaponFromList(rifleIndex);
+    EXPECT_EQ(hub->weaponsList.size(), count - 1);
+    EXPECT_FALSE(weapon("Rifle"));
+    const auto& back = hub->weaponPocketList.last()->weaponOnPocketList[0]->weaponList;
+    ASSERT_EQ(back.size(), 1);
+    EXPECT_EQ(back[0], weapon("Sniper Rifle")->object());
+    EXPECT_TRUE(world.logged("Weapon " + rifleObjectName + " removed from weapon list"));
+
+    ASSERT_FALSE(hub->useUsableWeaponTemplateInfoList);
+    hub->enableOrDisableWeaponObjectList(false);
+    EXPECT_TRUE(hub->weaponsList.empty());
+    EXPECT_TRUE(hub->avaliableWeaponList.empty());
+    EXPECT_TRUE(world.logged("0 weapons available to use"));
+}
+
+// An attachment picked up for a gun the character does not have goes, with universal attachments, to the gun in hand.
+TEST_F(WeaponsHub, AnAttachmentForAGunNotCarriedGoesToTheCurrentGunOnlyWithUniversalAttachments)
+{
+    hub->selectWeaponByName("Rifle", false);
+    world.run(0.3s);
+    ASSERT_EQ(current(), "Rifle");
+    weaponAttachmentSystem& attachments = *weapon("Rifle")->getWeaponAttachmentSystem();
+    weaponAttachmentSystem::attachmentInfo& laser = *attachments.attachmentInfoList[2]->attachmentPlaceInfoList[1];
+    ASSERT_EQ(laser.Name, "Laser Sight");
+    laser.attachmentEnabled = false;
+
+    EXPECT_FALSE(hub->pickupAttachment("Crossbow", "Laser Sight"));
+    EXPECT_FALSE(laser.attachmentEnabled);
+
+    hub->useUniversalAttachments = true;
+    EXPECT_TRUE(hub->pickupAttachment("Crossbow", "Laser Sight"));
+    EXPECT_TRUE(laser.attachmentEnabled);
+    EXPECT_FALSE(hub->pickupAttachment("Rifle", "Laser Sight")) << "already selected on it";
+}
+
 }
