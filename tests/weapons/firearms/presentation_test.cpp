@@ -2,6 +2,7 @@
 #include "camera/rig/playerCamera.h"
 #include "character/controller/playerController.h"
 #include "core/spline/BezierSpline.h"
+#include "platform/rendering/SkinnedMeshRenderer.h"
 #include "support/EventCount.h"
 #include "support/testing.h"
 #include "weapons/firearms/firing/firearm/playerWeaponSystem.h"
@@ -1120,6 +1121,33 @@ TEST_F(Presentation, TheSwayInUseIsTheViewsWalkOrRunRecordAndOnlyOneThatSwaysRep
     weapon->setCurrentSwayInfo(true);
     EXPECT_FALSE(weapon->currentlyUsingSway);
     EXPECT_EQ(weapon->currentSwayInfo, weapon->runFirstPersonSwayInfo) << "a record that does not sway is not taken";
+}
+
+// Arms switched by their renderers leave the arms object active; a pair hides the arms either way.
+TEST_F(Presentation, ArmsSwitchedByTheirRenderersStayActiveAndAPairHidesThem)
+{
+    const Ref<SceneObject> arms = createObject("Arms");
+    weapon->firstPersonArms = arms;
+    weapon->firstPersonArmsMesh = arms->addComponent<SkinnedMeshRenderer>();
+    weapon->extraFirstPersonArmsMeshes.add(createObject("Sleeves")->addComponent<SkinnedMeshRenderer>());
+
+    struct Case {
+        bool onlyMeshes, pair, shown, objectActive, meshesOn;
+    };
+    for (const Case& c : {Case{true, false, false, true, false}, Case{true, false, true, true, true},
+                          Case{true, true, true, true, false}, Case{false, false, false, false, true},
+                          Case{false, false, true, true, true}, Case{false, true, true, false, true}}) {
+        weapon->disableOnlyFirstPersonArmsMesh = c.onlyMeshes;
+        weapon->usingDualWeapon = c.pair;
+        arms->setActive(true);
+        weapon->firstPersonArmsMesh->setEnabled(true);
+        weapon->extraFirstPersonArmsMeshes[0]->setEnabled(true);
+
+        weapon->enableOrDisableFirstPersonArms(c.shown);
+        EXPECT_EQ(arms->activeSelf(), c.objectActive) << c.onlyMeshes << c.pair << c.shown;
+        EXPECT_EQ(weapon->firstPersonArmsMesh->enabled(), c.meshesOn) << c.onlyMeshes << c.pair << c.shown;
+        EXPECT_EQ(weapon->extraFirstPersonArmsMeshes[0]->enabled(), c.meshesOn) << c.onlyMeshes << c.pair << c.shown;
+    }
 }
 
 TEST_F(Presentation, OneSwayStepLeadsTheMeshByItsProfilesFigures)
