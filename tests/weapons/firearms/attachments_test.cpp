@@ -3,6 +3,8 @@
 #include "weapons/firearms/attachments/laserAttachment.h"
 #include "weapons/firearms/attachments/weaponAttachmentSystem.h"
 #include "weapons/firearms/attachments/weaponSystem.h"
+#include "weapons/firearms/firing/firearm/playerWeaponSystem.h"
+#include "weapons/firearms/manager/playerWeaponsManager.h"
 
 using namespace Torvane;
 
@@ -177,6 +179,61 @@ TEST(WeaponAttachmentsAtStart, TheChosenGripMovesTheHandOnceAndTheOthersLeaveItA
     EXPECT_EQ(bipodHandBack(), 0);
     EXPECT_EQ(slingRemoved(), 1) << "not carried";
     EXPECT_EQ(slingHandBack(), 0);
+}
+
+// A laser sight on an aimed gun, beside and below a camera that looks down +z at a wall 10 m away.
+TEST(LaserSight, EndsAThousandMetresAlongTheAimInTheSkyAndLeavesADotOnlyWhereCameraAndBeamAgree)
+{
+    TestWorld world;
+    const Ref<SceneObject> wall =
+        world.build("{position: [0, 1, 10], components: {BoxCollider: {size: [20, 20, 0.2]}}}");
+    const auto hub = world.add<playerWeaponsManager>("Hub");
+    const auto firing = world.add<playerWeaponSystem>("Gun");
+    firing->weaponsManager = hub;
+    firing->aimingInThirdPerson = true;
+    const Ref<Transform> camera = createObject("Camera")->transform();
+    camera->setPose({0, 1, 0}, Quat::identity);
+    const auto laser = world.build<laserAttachment>(
+        "{position: [0.3, 0.8, 0], components: {LineRenderer: {}, laserAttachment: {layer: all, useLaserDot: true, "
+        "laserEnabled: false}}}");
+    laser->lRenderer = laser->getComponent<LineRenderer>();
+    laser->laserDot = createObject("Dot");
+    laser->weaponManager = firing;
+    laser->mainCameraTransform = camera;
+    laser->mainCameraTransformLocated = true;
+    world.step();
+    laser->setLaserEnabledState(true);
+    ASSERT_EQ(laser->weaponsManager, hub);
+
+    // Camera and beam meet the wall: the beam ends on it and the dot sits on it.
+    world.run(0.5s);
+    ASSERT_TRUE(laser->hittingSurface);
+    EXPECT_NEAR(laser->lRenderer->position(1).z, 9.9f, 0.01f);
+    EXPECT_TRUE(laser->laserDotActive);
+    EXPECT_TRUE(laser->laserDot->activeSelf());
+    EXPECT_NEAR(laser->laserDot->transform()->position().z, 9.89f, 0.005f);
+
+    // A post between the barrel and the aimed point, out of the camera's sight: no surface, no dot, and the beam turns
+    // back to the gun's own orientation.
+    const Vec3 near = Vec3::lerp(laser->transform()->position(), laser->hitPointPosition, 0.1f);
+    const Ref<SceneObject> post =
+        world.build(fmt::format("{{position: [{}, {}, {}], components: {{BoxCollider: {{size: [0.05, 0.05, 0.05]}}}}}}",
+                                near.x, near.y, near.z));
+    world.run(0.5s);
+    EXPECT_FALSE(laser->sameObjectFound);
+    EXPECT_FALSE(laser->hittingSurface);
+    EXPECT_FALSE(laser->laserDotActive);
+    EXPECT_FALSE(laser->laserDot->activeSelf());
+    EXPECT_LT(Quat::angle(laser->transform()->localRotation(), Quat::identity), 1);
+
+    // The sky: the beam is drawn a thousand metres along the camera's aim.
+    post->setActive(false);
+    wall->setActive(false);
+    world.run(0.5s);
+    EXPECT_FALSE(laser->hittingSurface);
+    EXPECT_FALSE(laser->laserDot->activeSelf());
+    EXPECT_LT(Vec3::distance(laser->lRenderer->position(1), Vec3(0, 1, 1000)), 0.01f);
+    EXPECT_TRUE(world.takeFaults().empty());
 }
 
 TEST(LaserDotOnScreen, TheIconFollowsAPointInViewAndHidesBehindTheCamera)
