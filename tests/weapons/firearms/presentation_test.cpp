@@ -400,6 +400,57 @@ TEST_F(PresentationWithAHub, ARecoilKicksBackAndReturnsUnlessTheHubPausesIt)
     EXPECT_TRUE(isNear(weaponAt(), Vec3::zero));
 }
 
+// The random kick draws x across its range, y upwards only and z backwards only (and the turn x upwards only), added to
+// the recoil pose; in first person while aiming it shrinks by the sway profile's aiming shares.
+TEST_F(PresentationWithAHub, ARecoilsRandomKickKeepsToItsRangesAndShrinksWithTheAimSharesInFirstPerson)
+{
+    const Vec3 range{0.1f, 0.2f, 0.3f};
+    const Vec3 turn{10, 20, 30};
+    for (IKWeaponInfo* view : {&*weapon->thirdPersonWeaponInfo, &*weapon->firstPersonWeaponInfo}) {
+        view->aimRecoilPosition = pose("Aim Recoil", {0, 0, -0.1f});
+        view->walkRecoilPosition = view->aimRecoilPosition;
+        view->useExtraRandomRecoil = true;
+        view->useExtraRandomRecoilPosition = true;
+        view->extraRandomRecoilPosition = range;
+        view->useExtraRandomRecoilRotation = true;
+        view->extraRandomRecoilRotation = turn;
+    }
+    weapon->currentSwayInfo = weapon->firstPersonSwayInfo;
+    weapon->firstPersonSwayInfo->swayPositionPercentageAiming = 0.5f;
+    weapon->firstPersonSwayInfo->swayRotationPercentageAiming = 0.25f;
+
+    struct Case {
+        bool thirdPerson, aiming;
+        float positionShare, turnShare;
+    };
+    for (const Case& c : {Case{true, true, 1, 1}, Case{false, false, 1, 1}, Case{false, true, 0.5f, 0.25f}}) {
+        weapon->aiming = c.aiming;
+        Vec3 least{1e9f, 1e9f, 1e9f}, most{-1e9f, -1e9f, -1e9f};
+        for (int shot = 0; shot < 200; shot++) {
+            weapon->startRecoil(c.thirdPerson);
+            const Vec3 kick = weapon->recoilRandomPosition;
+            EXPECT_TRUE(isNear(weapon->weaponPositionTarget, Vec3(0, 0, -0.1f) + kick));
+            const Vec3 angles = weapon->recoilRandomRotation;
+            EXPECT_TRUE(angles.x <= 0 && angles.x >= -turn.x * c.turnShare);
+            EXPECT_LE(Math::abs(angles.y), turn.y * c.turnShare);
+            EXPECT_LE(Math::abs(angles.z), turn.z * c.turnShare);
+            least = Vec3::min(least, kick);
+            most = Vec3::max(most, kick);
+        }
+        const Vec3 scaled = range * c.positionShare;
+        EXPECT_GE(least.x, -scaled.x) << c.thirdPerson << c.aiming;
+        EXPECT_LT(least.x, -scaled.x * 0.8f) << c.thirdPerson << c.aiming;
+        EXPECT_GT(most.x, scaled.x * 0.8f) << c.thirdPerson << c.aiming;
+        EXPECT_GE(least.y, 0) << c.thirdPerson << c.aiming;
+        EXPECT_LE(most.y, scaled.y) << c.thirdPerson << c.aiming;
+        EXPECT_GT(most.y, scaled.y * 0.8f) << c.thirdPerson << c.aiming;
+        EXPECT_GE(least.z, -scaled.z) << c.thirdPerson << c.aiming;
+        EXPECT_LT(least.z, -scaled.z * 0.8f) << c.thirdPerson << c.aiming;
+        EXPECT_LE(most.z, 0) << c.thirdPerson << c.aiming;
+        weapon->stopWeaponMovement();
+    }
+}
+
 TEST_F(PresentationWithAHub, AnActionsPauseHangsTheWeaponOnTheHandAndItsEndGivesItBackToItsParent)
 {
     const auto right = addGrippingHand(LimbGoal::rightHand, true);
@@ -1235,6 +1286,46 @@ TEST_F(Presentation, TheSwayTurnsWithTheLookAndTiltsWithTheMovementButNotWhileSh
 
     weapon->aiming = true;
     EXPECT_EQ(turn(1, 1, 1, 1, false), Vec3::zero) << "the aiming shares are 0";
+}
+
+// Idle motion takes over the sway three seconds (the default) after the last input, on the ground, and not while a
+// device is in use; the next input ends it.
+TEST_F(Presentation, IdleMotionBeginsThreeSecondsAfterTheLastInputOnTheGroundOnly)
+{
+    weapon->carrying = true;
+    weaponSwayInfo& profile = *weapon->firstPersonSwayInfo;
+    profile = weaponSwayInfo{.useSway = true, .usePositionSway = true};
+    weapon->currentSwayInfo = weapon->firstPersonSwayInfo;
+    weapon->currentlyUsingSway = true;
+    weapon->useWeaponIdle = true;
+    weapon->idlePositionAmount = {0.01f, 0.02f, 0};
+    weapon->idleSpeed = {1, 2, 0};
+    auto step = [&](float vertical, bool onGround, bool usingDevice) {
+        weapon->setWeaponSway(0, 0, vertical, 0, false, false, onGround, false, usingDevice, false, true, false);
+        return weapon->idleActive;
+    };
+
+    world.run(0.5s);
+    EXPECT_FALSE(step(1, true, false));
+    EXPECT_TRUE(weapon->playerMoving);
+    world.run(2.9s);
+    EXPECT_FALSE(step(0, true, false)) << "before three seconds";
+    EXPECT_FALSE(weapon->playerMoving);
+    world.run(0.2s);
+    EXPECT_FALSE(step(0, true, true)) << "using a device";
+    ASSERT_TRUE(step(0, true, false));
+    const float t = Time::now();
+    EXPECT_TRUE(isNear(weapon->swayPosition, Vec3(0.01f * std::sin(t), 0.02f * std::sin(2 * t), 0)));
+    EXPECT_FALSE(step(0.5f, true, false)) << "the next input ends it";
+
+    // In the air counts as moving: the three seconds start again from there.
+    world.run(3.1s);
+    ASSERT_TRUE(step(0, true, false));
+    EXPECT_FALSE(step(0, false, false)) << "in the air";
+    world.run(2.9s);
+    EXPECT_FALSE(step(0, true, false));
+    world.run(0.2s);
+    EXPECT_TRUE(step(0, true, false));
 }
 
 TEST_F(Presentation, TheBobFollowsTheGameTimesSinesOnlyWithMovementOnTheGround)
