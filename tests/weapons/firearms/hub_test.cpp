@@ -839,6 +839,34 @@ TEST_F(WeaponsHub, TheFullBodyPresetOfTheHubGivesEveryGunOfItsListTheRifleOffset
     }
 }
 
+// The collider that follows the gun in full-body awareness takes the gun's size and centre, and a gun of no size
+// never switches it on.
+TEST_F(WeaponsHub, TheFullBodyColliderTakesTheGunsSizeAndStaysOffForAGunOfNoSize)
+{
+    drawCurrentWeapon();
+    const auto collider = world.build("{active: false, components: {BoxCollider: {size: [1, 1, 1]}}}");
+    hub->useExtraColliderOnFireWeaponOnFBA = true;
+    hub->extraColliderOnFireWeaponOnFBA = collider->getComponent<BoxCollider>();
+    IKWeaponSystem& gun = *hub->currentIKWeapon;
+
+    gun.extraColliderScaleOnFireWeaponOnFBA = Vec3::zero;
+    hub->checkExtraColliderOnFireWeaponOnFBA(true);
+    EXPECT_FALSE(collider->activeSelf());
+    EXPECT_FALSE(hub->extraColliderOnFireWeaponOnFBAActive);
+
+    gun.extraColliderScaleOnFireWeaponOnFBA = {0.1f, 0.2f, 0.7f};
+    gun.extraColliderCenterOnFireWeaponOnFBA = {0, 0, 0.3f};
+    hub->checkExtraColliderOnFireWeaponOnFBA(true);
+    EXPECT_TRUE(collider->activeSelf());
+    EXPECT_TRUE(hub->extraColliderOnFireWeaponOnFBAActive);
+    EXPECT_TRUE(isNear(hub->extraColliderOnFireWeaponOnFBA->size(), {0.1f, 0.2f, 0.7f}));
+    EXPECT_TRUE(isNear(hub->extraColliderOnFireWeaponOnFBA->center(), {0, 0, 0.3f}));
+
+    hub->checkExtraColliderOnFireWeaponOnFBA(false);
+    EXPECT_FALSE(collider->activeSelf());
+    EXPECT_FALSE(hub->extraColliderOnFireWeaponOnFBAActive);
+}
+
 TEST_F(WeaponsHub, AGunIsNotDrawnCrouchedUnderALowCeilingWhenWeaponsWantTheCharacterStanding)
 {
     playerController& body = *hub->playerManager;
