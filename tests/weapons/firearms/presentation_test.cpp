@@ -451,6 +451,77 @@ TEST_F(PresentationWithAHub, ARecoilsRandomKickKeepsToItsRangesAndShrinksWithThe
     }
 }
 
+// The run pose glides at the run speed; a crouch that the weapon does not ignore, or a first-person animator that walks
+// and runs the weapon itself, takes the pose without a move.
+TEST_F(PresentationWithAHub, TheRunPoseGlidesAtItsSpeedUnlessACrouchOrTheAnimatorTakesTheWeapon)
+{
+    for (IKWeaponInfo* view : {&*weapon->thirdPersonWeaponInfo, &*weapon->firstPersonWeaponInfo}) {
+        view->runPosition = pose("Run", {0, 0, 0.5f});
+        view->walkPosition = pose("Walk", {0, 0, 0});
+        view->runMovementSpeed = 2;
+    }
+    weapon->weaponTransform->setLocalPosition(Vec3::zero);
+
+    weapon->walkOrRunWeaponPosition(true);
+    EXPECT_TRUE(weapon->weaponInRunPosition);
+    world.run(0.25s);
+    EXPECT_NEAR(weaponAt().z, 0.25f, 0.03f) << "half way after a quarter of a second";
+    world.run(0.35s);
+    EXPECT_TRUE(isNear(weaponAt(), {0, 0, 0.5f}));
+    weapon->walkOrRunWeaponPosition(false);
+    world.run(0.6s);
+    EXPECT_TRUE(isNear(weaponAt(), Vec3::zero));
+
+    hub->playerManager->crouching = true;
+    weapon->ignoreCrouchWhileWeaponActive = false;
+    weapon->walkOrRunWeaponPosition(true);
+    EXPECT_TRUE(isNear(weapon->weaponPositionTarget, {0, 0, 0.5f}));
+    world.run(0.6s);
+    EXPECT_TRUE(isNear(weaponAt(), Vec3::zero)) << "crouched, the run pose starts no move";
+    hub->playerManager->crouching = false;
+    weapon->walkOrRunWeaponPosition(false);
+    world.run(0.6s);
+
+    hub->firstPersonActive = true;
+    weapon->useWeaponAnimatorFirstPerson = true;
+    ASSERT_FALSE(animator->useWalkRunExtraMovement);
+    weapon->walkOrRunWeaponPosition(true);
+    EXPECT_TRUE(animator->runCurrentlyActive);
+    world.run(0.6s);
+    EXPECT_TRUE(isNear(weaponAt(), Vec3::zero)) << "the animator moves the weapon";
+    EXPECT_TRUE(world.takeFaults().empty());
+}
+
+// A surface sends a first-person weapon carried lowered to its lowered pose when it has one, else to the surface pose;
+// a third-person weapon goes to the surface pose and, when the surface is gone, back to its aim pose.
+TEST_F(PresentationWithAHub, ASurfaceChoosesTheLoweredSurfaceOrAimPoseByViewAndCarry)
+{
+    for (IKWeaponInfo* view : {&*weapon->thirdPersonWeaponInfo, &*weapon->firstPersonWeaponInfo}) {
+        view->surfaceCollisionPosition = pose("Surface", {0, -0.1f, 0});
+        view->aimPosition = pose("Aim", {0, 0, 0.2f});
+        view->walkPosition = pose("Walk", {0, 0, 0});
+    }
+    const Ref<Transform> lowered = pose("Lowered", {0, -0.3f, 0});
+
+    struct Case {
+        bool firstPerson, loweredCarry, hasLoweredPose, surface;
+        const char* expected;
+    };
+    for (const Case& c : {Case{true, true, true, true, "Lowered"}, Case{true, true, false, true, "Surface"},
+                          Case{true, false, true, true, "Surface"}, Case{true, true, true, false, "Walk"},
+                          Case{false, true, true, true, "Surface"}, Case{false, false, false, false, "Aim"}}) {
+        hub->firstPersonActive = c.firstPerson;
+        hub->carryWeaponInLowerPositionActive = c.loweredCarry;
+        weapon->firstPersonWeaponInfo->lowerWeaponPosition = c.hasLoweredPose ? lowered : Ref<Transform>();
+        weapon->walkOrSurfaceCollision(c.surface);
+        EXPECT_EQ(weapon->surfaceDetected, c.surface);
+        ASSERT_TRUE(weapon->currentCollisionPositionTransform) << c.expected;
+        EXPECT_EQ(weapon->currentCollisionPositionTransform->object()->name(), c.expected);
+        EXPECT_TRUE(weapon->weaponMovement.isRunning()) << c.expected;
+    }
+    EXPECT_TRUE(world.takeFaults().empty());
+}
+
 TEST_F(PresentationWithAHub, AnActionsPauseHangsTheWeaponOnTheHandAndItsEndGivesItBackToItsParent)
 {
     const auto right = addGrippingHand(LimbGoal::rightHand, true);
