@@ -290,6 +290,32 @@ TEST(ShellCasing, FliesOffTheShooterWithTheSoundItIsGiven)
     EXPECT_EQ(shell->audioElementHolder->audioElement.clip, sound->clip);
 }
 
+// The default multiplier of 0 gives a case no spin; with one set it spins, and a case without a sound holder still
+// flies.
+TEST(ShellCasing, SpinsOnlyWithAMultiplierAndFliesWithoutASoundHolder)
+{
+    TestWorld world;
+    const auto make = [&](float z) {
+        return world.build<weaponShellSystem>(fmt::format(
+            "{{position: [0, 2, {}], components: {{CapsuleCollider: {{radius: 0.007, height: 0.032}}, Rigidbody: "
+            "{{mass: 0.01, useGravity: false}}, weaponShellSystem: {{mainRigidbody: ., mainCollider: .}}}}}}",
+            z));
+    };
+    const auto still = make(0);
+    const auto spinning = make(1);
+    spinning->randomRotationMultiplier = 0.00004f;
+    world.step();
+    ASSERT_FALSE(still->audioElementHolder);
+
+    still->setShellValues({30, 0, 0}, nullptr, makeShared<AudioElement>());
+    spinning->setShellValues({30, 0, 0}, nullptr, makeShared<AudioElement>());
+    world.run(0.1s);
+    EXPECT_GT(still->transform()->position().x, 0.01f);
+    EXPECT_LT(still->mainRigidbody->angularVelocity().length(), 1e-4f);
+    EXPECT_GT(spinning->mainRigidbody->angularVelocity().length(), 0.1f);
+    EXPECT_TRUE(world.takeFaults().empty());
+}
+
 TEST(WeaponPartsOnPickup, RemovesTheListedPartsAndEmptiesTheList)
 {
     TestWorld world;
