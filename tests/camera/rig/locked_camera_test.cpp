@@ -575,4 +575,34 @@ TEST(SideView, TiltsItsSteeringAndItsAimWithTheGravity)
     }
 }
 
+TEST(SideView, KeepsTheDepthOfItsAxisThroughAGravityChange)
+{
+    struct Case {
+        bool moveInXAxis;
+        Vec3 pivotLeftAt;
+        int depth;
+        Vec3 tilt;
+    };
+    for (const Case& test : {Case{true, {0, 0, 3}, 2, {0, 0, -30}}, Case{false, {3, 0, 0}, 0, {30, 0, 0}}}) {
+        LockedBench bench;
+        // A camera whose axis stands in the level on its own, under a pivot that an earlier camera left elsewhere:
+        // the axis' depth under that pivot is not the one it had under its own.
+        const Shared<cameraAxis> camera = bench.makeSideCamera();
+        camera->moveInXAxisOn2_5d = test.moveInXAxis;
+        camera->followPlayerPosition = false;
+        camera->lockedCameraPivot = nullptr;
+        bench.rig->lockedCameraPivot->setPosition(test.pivotLeftAt);
+        bench.lock(camera);
+        bench.world.run(0.2s);
+        const Vec3 before = bench.rig->lockedCameraAxis->position();
+        const float depth = bench.rig->lockedCameraAxis->localPosition()[test.depth];
+        ASSERT_GT(Math::abs(depth - camera->originalCameraAxisLocalPosition[test.depth]), 1) << test.moveInXAxis;
+
+        bench.rig->setLockedMainCameraTransformRotation(Quat::euler(test.tilt) * Vec3::up);
+        bench.world.run(1s);
+        EXPECT_NEAR(bench.rig->lockedCameraAxis->localPosition()[test.depth], depth, 1e-3f) << test.moveInXAxis;
+        EXPECT_NEAR(bench.rig->lockedCameraAxis->position()[test.depth], before[test.depth], 1e-3f) << test.moveInXAxis;
+    }
+}
+
 }

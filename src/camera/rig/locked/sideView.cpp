@@ -216,7 +216,8 @@ void playerCamera::setLockedMainCameraTransformRotation(Vec3 normal)
 
     const float roll = Quat::lookRotation(viewAxis, normal).eulerAngles().z;
     Vec3 position = axisPositionWithPivotTurned(Quat::euler(viewAxis * roll));
-    position[acrossLine()] = currentLockedCameraAxisInfo->originalCameraAxisLocalPosition[acrossLine()];
+    // The depth stays the one the axis has now, wherever the camera's own axis stood at the start.
+    position[acrossLine()] = lockedCameraAxis->localPosition()[acrossLine()];
     setLockedCameraAxisPositionOnGravityChange(position);
 }
 
