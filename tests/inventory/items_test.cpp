@@ -1,4 +1,5 @@
 #include "inventory/bagFixture.h"
+#include "inventory/crafting/craftingBlueprintInfoTemplateData.h"
 #include "inventory/items/currencySystem.h"
 #include "inventory/items/inventoryObject.h"
 #include "inventory/items/inventoryObjectToEquipInfo.h"
@@ -101,6 +102,46 @@ TEST(InventoryCatalogue, ASpawnedPickupOfTotalsCountsOnePerUnitInItsRecord)
     const auto pickup = spawned->getComponent<pickUpObject>();
     EXPECT_EQ(pickup->amountPerUnit, 30);
     EXPECT_FALSE(pickup->useAmountPerUnit);
+}
+
+// Taking a crafted object apart names the pickup templates of its pieces, with their amounts beside them; a piece
+// without a template adds to neither list, so a blueprint of such pieces alone gives an empty list, which is not the
+// missing list of an unknown name or of a catalogue without blueprints.
+TEST(InventoryCatalogue, TakingApartListsThePiecesThatHaveTemplatesAndTellsAnEmptyListFromNone)
+{
+    TestWorld world;
+    Bag bag(world);
+    inventoryListManager& catalogue = *bag.catalogue;
+    List<int> amounts{9};
+    EXPECT_FALSE(catalogue.getDisassemblePiecesOfCraftingObjectByName("Lamp", amounts));
+
+    const auto blueprint = [](std::string name, List<std::pair<std::string, int>> pieces) {
+        const auto made = Assets::create<craftingBlueprintInfoTemplate>();
+        made->Name = std::move(name);
+        for (auto& [piece, amount] : pieces)
+            made->disassembleIngredientObjectInfoList.add(share(craftingIngredientObjectInfo{piece, amount}));
+        return made;
+    };
+    const auto lights = Assets::create<craftingBlueprintInfoTemplateData>();
+    const auto tools = Assets::create<craftingBlueprintInfoTemplateData>();
+    lights->craftingBlueprintInfoTemplateList = {blueprint("Lamp", {{"Battery", 2}, {"Key", 5}, {"Potion", 1}})};
+    tools->craftingBlueprintInfoTemplateList = {blueprint("Scrap", {{"Key", 3}}), blueprint("Lamp", {{"Potion", 4}})};
+    const auto blueprints = Assets::create<fullCraftingBlueprintInfoTemplateData>();
+    catalogue.mainFullCraftingBlueprintInfoTemplateData = blueprints;
+    EXPECT_FALSE(catalogue.getDisassemblePiecesOfCraftingObjectByName("Lamp", amounts)) << "no blueprints yet";
+    blueprints->craftingBlueprintInfoTemplateDataList = {lights, tools};
+
+    const auto pieces = catalogue.getDisassemblePiecesOfCraftingObjectByName("Lamp", amounts);
+    ASSERT_TRUE(pieces);
+    EXPECT_EQ(*pieces, List<Ref<SceneObject>>({catalogue.getInventoryPrefabByName("Battery"),
+                                               catalogue.getInventoryPrefabByName("Potion")}));
+    EXPECT_EQ(amounts, List<int>({9, 2, 1}));
+
+    const auto scrap = catalogue.getDisassemblePiecesOfCraftingObjectByName("Scrap", amounts);
+    ASSERT_TRUE(scrap);
+    EXPECT_TRUE(scrap->empty());
+    EXPECT_EQ(amounts.size(), 3);
+    EXPECT_FALSE(catalogue.getDisassemblePiecesOfCraftingObjectByName("Lantern", amounts));
 }
 
 // Equipment that reports its own state derives from this base; the base itself takes no state and claims none.

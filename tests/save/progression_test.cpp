@@ -1,4 +1,6 @@
 #include "camera/rig/playerCamera.h"
+#include "character/playerComponentsManager.h"
+#include "inventory/items/currencySystem.h"
 #include "save/experience/objectExperienceSystem.h"
 #include "save/experience/playerExperienceSystem.h"
 #include "save/skills/playerSkillsSystem.h"
@@ -313,6 +315,49 @@ TEST_F(Experience, RewardIsMultipliedOnlyWhileTheMultiplierLasts)
 
     EXPECT_EQ(experience->totalExperienceAmount, 30);
     EXPECT_EQ(experience->getSkillPointsAmount(), 4);
+}
+
+// Experience is given when its fixed amount or either end of its range is not 0; money only when its fixed amount is
+// not 0, a range other than (0, 0) then drawing it.
+TEST_F(Experience, ARewardGivesExperienceAndMoneyOnlyWhenTheirAmountsSayThereIsSome)
+{
+    const auto money = experience->object()->addComponent<currencySystem>();
+    experience->getComponent<playerComponentsManager>()->mainCurrencySystem = money;
+    struct Case {
+        int experienceAmount;
+        bool experienceRange;
+        Vec2 experienceRandomRange;
+        int moneyAmount;
+        bool moneyRange;
+        Vec2 moneyRandomRange;
+        int experienceGiven, moneyGiven;
+    };
+    for (const Case& c : {
+             Case{0, true, {0, 0}, 0, true, {5, 10}, 0, 0},
+             Case{7, true, {0, 0}, 4, true, {0, 0}, 0, 4},
+             Case{0, true, {0, 3}, 4, true, {6, 6}, -1, 6},
+             Case{0, true, {3, 3}, 1, false, {6, 6}, 3, 1},
+             Case{7, false, {3, 3}, 0, false, {}, 7, 0},
+         }) {
+        const auto reward = world.add<objectExperienceSystem>("Reward");
+        reward->useTransformAsExpTextPosition = false;
+        reward->experienceAmount = c.experienceAmount;
+        reward->useExperienceRandomRange = c.experienceRange;
+        reward->experienceRandomRange = c.experienceRandomRange;
+        reward->moneyAmount = c.moneyAmount;
+        reward->useMoneyRandomRange = c.moneyRange;
+        reward->moneyRandomRange = c.moneyRandomRange;
+        const int experienceBefore = experience->totalExperienceAmount;
+        const int moneyBefore = money->currentMoneyAmount;
+
+        reward->sendExperienceToAttacker(experience->object());
+        const int experienceGiven = experience->totalExperienceAmount - experienceBefore;
+        if (c.experienceGiven < 0)
+            EXPECT_TRUE(experienceGiven >= 0 && experienceGiven <= 3) << experienceGiven;
+        else
+            EXPECT_EQ(experienceGiven, c.experienceGiven) << c.experienceAmount;
+        EXPECT_EQ(money->currentMoneyAmount - moneyBefore, c.moneyGiven) << c.moneyAmount;
+    }
 }
 
 TEST_F(Experience, ARewardOfABanksObjectsWithoutABankGivesTheRestAndSaysSo)
