@@ -1,5 +1,6 @@
 #include "abilities/laser/laserPlayer.h"
 #include "abilities/powers/playerShieldSystem.h"
+#include "devices/interaction/simpleObject.h"
 #include "devices/interaction/simpleSwitch.h"
 #include "devices/lasers/setLaserRefractions.h"
 #include "devices/stations/vendingMachine.h"
@@ -48,6 +49,66 @@ TEST(SmallDevices, ATwoStateSwitchTurnsOnAndOffOnceEachAndOneWithoutItsAnimation
     button->buttonUsesAnimation = false;
     button->activateDevice();
     EXPECT_EQ(pressed(), 1);
+}
+
+TEST(SmallDevices, APushButtonIgnoresPressesWhileItsAnimationPlaysUnlessToldToTakeThem)
+{
+    for (const bool notUsableWhilePlaying : {true, false}) {
+        SCOPED_TRACE(notUsableWhilePlaying);
+        TestWorld world;
+        const auto button = world.build<simpleSwitch>(R"(
+            components:
+              ClipPlayer: {clips: ["clips/lid#open"]}
+              simpleSwitch: {switchAnimationName: open, animationSpeed: 2}
+            children: {Lid: {}}
+        )");
+        button->notUsableWhileAnimationIsPlaying = notUsableWhilePlaying;
+        world.step();
+        const EventCount pressed(button->objectToCallFunctions);
+
+        button->activateDevice();
+        world.step();
+        button->activateDevice();
+        EXPECT_EQ(pressed(), notUsableWhilePlaying ? 1 : 2);
+        EXPECT_EQ(button->getComponent<ClipPlayer>()->state("open").speed, 2);
+
+        ASSERT_TRUE(world.runUntil([&] { return !button->getComponent<ClipPlayer>()->isPlaying("open"); }));
+        button->activateDevice();
+        EXPECT_EQ(pressed(), notUsableWhilePlaying ? 2 : 3);
+    }
+}
+
+// While working, the piston's clip is started again in the other direction each time it ends: backward from its end
+// first, as its speed is not yet -1, then forward; switched off, the clip that runs ends and is not started again.
+TEST(SmallDevices, APistonPlaysItsClipBackAndForthWhileItWorks)
+{
+    TestWorld world;
+    const auto piston = world.build<simpleObject>(R"(
+        components:
+          ClipPlayer: {clips: ["clips/lid#open"]}
+          simpleObject: {animationName: open}
+        children: {Lid: {}}
+    )");
+    const auto clips = piston->getComponent<ClipPlayer>();
+    const auto height = [&] { return piston->transform()->child(0)->localPosition().y; };
+    world.step();
+    EXPECT_FALSE(clips->isPlaying("open"));
+
+    piston->activate();
+    world.step();
+    EXPECT_EQ(clips->state("open").speed, -1);
+    world.run(0.5s);
+    EXPECT_NEAR(height(), 0.5f, 0.05f);
+
+    ASSERT_TRUE(world.runUntil([&] { return clips->state("open").speed == 1; }, 2s));
+    world.run(0.5s);
+    EXPECT_NEAR(height(), 0.5f, 0.05f);
+
+    piston->changeState();
+    ASSERT_TRUE(world.runUntil([&] { return !clips->isPlaying("open"); }, 2s));
+    world.run(0.5s);
+    EXPECT_FALSE(clips->isPlaying("open"));
+    EXPECT_NEAR(height(), 1, 0.02f);
 }
 
 TEST(SmallDevices, AVendingMachineCountsEveryRequestAndStopsOneShortOfItsLimit)
