@@ -8,6 +8,7 @@
 #include "inventory/pickups/kinds/healthPickup.h"
 #include "inventory/pickups/pickUpObject.h"
 #include "missions/hud/showMessageOnHUDSystem.h"
+#include "play/campaign/routes.h"
 #include "play/campaign/steering.h"
 #include "support/testing.h"
 #include "vehicles/manager/vehicleHUDManager.h"
@@ -53,6 +54,48 @@ TEST(DocksLookouts, OneWalkedUpToFromTheFrontRaisesItsAlarmAndShoots)
         TestUser::screenshot(fmt::format("{}/lookout_alert.png", folder));
     EXPECT_TRUE(world.runUntil([&] { return own->healthAmount + own->mainShieldSystem->shieldAmount < whole; }, 10s))
         << "the lookout did not shoot";
+}
+
+/// The longest that the player's red eye, his sign that the gang can see him, stayed over his head at a stretch.
+class RedEyeWatch : public Component {
+public:
+    Ref<SceneObject> eye;
+    float longest = 0;
+
+protected:
+    void onUpdate() override
+    {
+        if (!eye || !eye->activeInHierarchy()) {
+            since_ = -1;
+            return;
+        }
+        if (since_ < 0) since_ = Time::now();
+        longest = std::max(longest, Time::now() - since_);
+    }
+
+private:
+    float since_ = -1;
+};
+
+// The red eye that shows over a player who stands up in a nook, or leaves it, once stayed over his head for the rest
+// of the level, out in the lane and at the bag over the completion panel. It now shows him for a moment that he can be
+// seen, and goes.
+TEST(DocksLookouts, TheRedEyeOverThePlayerGoesSoonAfterHeLeavesANook)
+{
+    TestWorld world;
+    TestUser user(world);
+    Preferences::setInt("LevelSelected", 3);
+    world.loadScene("AI to hide and get on vehicles Demo");
+    world.step();
+    const Ref<RedEyeWatch> watch = world.add<RedEyeWatch>("Red Eye Watch");
+    watch->eye = playerBody()->find("State Icons/Visible Icon")->object();
+    const Ref<SceneObject> hidden = playerBody()->find("State Icons/Not Visible Icon")->object();
+
+    ASSERT_TRUE(playLevel04(world, user));
+    EXPECT_GT(watch->longest, 0) << "leaving the nooks never showed the eye";
+    EXPECT_LE(watch->longest, 2.5f);
+    EXPECT_FALSE(watch->eye->activeInHierarchy()) << "the red eye stands over the completion panel";
+    EXPECT_FALSE(hidden->activeInHierarchy());
 }
 
 TEST(LockUpBay, ATheftCountsOnlyWithTheCarAndNotOnFoot)
