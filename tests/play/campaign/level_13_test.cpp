@@ -3,6 +3,7 @@
 #include "character/controller/playerController.h"
 #include "devices/doors/doorSystem.h"
 #include "grab_gravity/grab/grabObjects.h"
+#include "missions/markers/playerScreenObjectivesSystem.h"
 #include "missions/markers/screenObjectivesSystem.h"
 #include "play/campaign/routes.h"
 #include "play/campaign/steps.h"
@@ -130,6 +131,39 @@ TEST(DepotFuse, AThrownFuseIsMarkedWhereItLiesAndStaysAboutTheYard)
 
 // The fuse set down in its box, the box is no longer a goal: the takings alone are marked, on the compass and the
 // minimap too. The box's goal, switched off, had kept its marks on both, beside the takings'.
+// Carried across the yard, the fuse is taken to its box by the marker over the box, as every other goal is shown: the
+// box was once marked on the compass and the minimap alone, and a player walking up to the shed saw nothing over it.
+TEST(DepotFuse, TheFuseBoxIsMarkedOnTheScreenWhileTheFuseIsCarried)
+{
+    TestWorld world;
+    TestUser user(world);
+    ASSERT_TRUE(startLevel(world, depotFuse));
+    Steps steps(world, user);
+    world.run(1s);
+    steps.click("Objective/OK");
+    const Ref<SceneObject> goal = steps.find("Environment/Fuse Box/Goal");
+    const Ref<playerScreenObjectivesSystem> screen = findInScene<playerScreenObjectivesSystem>();
+    ASSERT_TRUE(goal && screen);
+    const auto boxMarkerShown = [&] {
+        const auto marker = screen->objectiveList.find([&](const auto& each) { return each->mapObject == goal; });
+        return marker && marker->onScreenIcon->activeInHierarchy();
+    };
+    EXPECT_FALSE(boxMarkerShown()) << "the box is marked before the fuse is in the hands";
+
+    ASSERT_TRUE(grabFuse(world, steps, steps.find("Fuse")));
+    ASSERT_TRUE(steps.walkThrough({{-4, 0, 4}, {0, 0, 12}}, 0.4f));
+    world.step();
+    EXPECT_TRUE(boxMarkerShown()) << "walking up to the shed with the fuse, nothing marks its box";
+
+    ASSERT_TRUE(steps.walkTo({0, 0, 22.6f}, 0.4f));
+    steps.lookAt({0, 1.3f, 24});
+    world.run(0.5s);
+    steps.press(KeyCode::B);
+    ASSERT_TRUE(world.runUntil([&] { return steps.find("Takings")->activeSelf(); }, 3s)) << "the box took no fuse";
+    world.run(0.5s);
+    EXPECT_FALSE(boxMarkerShown()) << "the box is still marked with the fuse in it";
+}
+
 TEST(DepotFuse, OnceTheFuseIsInTheBoxOnlyTheTakingsAreMarked)
 {
     TestWorld world;
