@@ -2,6 +2,7 @@
 
 #include "character/playerComponentsManager.h"
 #include "ui/menus/menuPause.h"
+#include "vehicles/hud/playerHUDManager.h"
 
 namespace Torvane {
 
@@ -13,7 +14,7 @@ void ShownWhileClickable::setShown(bool state)
 
 bool ShownWhileClickable::clickable()
 {
-    if (usingTouchControls()) return false;
+    if (usingTouchControls() || vehicleControlsOpen()) return false;
     // A cursor held for the view, hidden at the screen's centre, reaches no button.
     if (!Cursor::visible() || Cursor::lockMode() != CursorLockMode::None) return false;
     if (!pauseManager) return true;
@@ -22,6 +23,13 @@ bool ShownWhileClickable::clickable()
     const menuPause& menu = *pauseManager;
     return menu.gamePaused || menu.mouseButtonPressPaused || menu.ignoreHideCursorOnClickActive ||
            !menu.inGameWindowOpened();
+}
+
+bool ShownWhileClickable::vehicleControlsOpen()
+{
+    const Ref<playerComponentsManager> parts = playerParts();
+    const Ref<playerHUDManager> hud = parts ? parts->getPlayerHUDManager() : nullptr;
+    return hud && hud->vehicleControlsMenu && hud->vehicleControlsMenu->activeInHierarchy();
 }
 
 bool ShownWhileClickable::usingTouchControls()

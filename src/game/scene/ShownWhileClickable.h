@@ -9,6 +9,8 @@ class menuPause;
 /// controls, which have a button of their own for it, so that a phone shows one of each, and on a desktop only while
 /// the cursor is free for buttons, as it is not while the view turns with the mouse. Everything that would show or hide
 /// the button calls `setShown` in place of activating it; the button then comes and goes with the cursor by itself.
+/// The driver's list of his vehicle's controls covers it, on either device: it frees the cursor and takes a phone's
+/// touch controls away, which would otherwise bring the button out over the list's corner.
 class ShownWhileClickable : public ShownWhile {
 public:
     Ref<menuPause> pauseManager;  ///< The player's; found on the main player when left empty.
@@ -25,6 +27,7 @@ protected:
 
 private:
     bool usingTouchControls();
+    bool vehicleControlsOpen();
     bool clickable();
 
     bool wanted = false;

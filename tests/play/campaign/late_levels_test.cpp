@@ -21,6 +21,7 @@
 #include "support/testing.h"
 #include "ui/map/mapObjectInformation.h"
 #include "ui/map/system/mapSystem.h"
+#include "vehicles/hud/playerHUDManager.h"
 #include "vehicles/manager/vehicleHUDManager.h"
 #include "vehicles/seats/IKDrivingSystem.h"
 
@@ -266,6 +267,46 @@ TEST_F(MotorbikeRun, OffTheBikeThePlayerIsOfferedToGetBackOnIt)
     ASSERT_TRUE(devices->currentActionText);
     EXPECT_EQ(devices->currentActionText->text(), "Get On");
     EXPECT_EQ(devices->currentObjectNameText->text(), "Motorbike");
+}
+
+// The bike's list of its controls, opened from the seat, named the keyboard's keys on a phone as well, and the level's
+// Pause button came out over its corner on both: the list takes a phone's touch controls away and frees a desktop's
+// cursor. A desktop's list names the keys and a phone's the actions alone, and the level's button waits for it to shut.
+TEST(MotorbikeRunControls, TheListNamesKeysOnlyToADesktopAndKeepsTheLevelsPauseAway)
+{
+    for (const bool phone : {false, true}) {
+        SCOPED_TRACE(phone ? "on a phone" : "on a desktop");
+        TestWorld world;
+        TestUser user(world);
+        if (phone) TestUser::usePhone();
+        ASSERT_TRUE(startLevel(world, 9));
+        Steps steps(world, user);
+        ASSERT_TRUE(world.runUntil([&] { return static_cast<bool>(steps.vehicle()); }, 8s)) << "not on the bike";
+        world.run(6s);  // The objective closes by itself.
+        const Ref<playerHUDManager> hud = playerBody()->object()->getComponent<playerHUDManager>();
+        const Ref<SceneObject> pause = findObject("Level Screens/Level HUD/Pause", Inactive::include);
+        ASSERT_TRUE(hud && hud->vehicleControlsMenu && pause);
+
+        if (phone)
+            user.click("Touch Buttons/Vehicle/Vehicle Controls");
+        else
+            user.press(KeyCode::RightShift);
+        world.run(0.5s);
+        ASSERT_TRUE(hud->vehicleControlsMenu->activeInHierarchy()) << "the list did not open";
+        int rows = 0;
+        for (const Ref<SceneObject>& row : hud->actionList) {
+            if (!row || !row->activeInHierarchy()) continue;
+            rows++;
+            EXPECT_NE(row->transform()->child(1)->object()->activeInHierarchy(), phone) << row->name();
+        }
+        EXPECT_GT(rows, 4);
+        EXPECT_FALSE(pause->activeInHierarchy()) << "the level's Pause button lies over the list";
+
+        user.click("Vehicle Controls Menu/Footer/Close");
+        world.run(0.5s);
+        EXPECT_FALSE(hud->vehicleControlsMenu->activeInHierarchy()) << "the list did not shut";
+        EXPECT_FALSE(pause->activeInHierarchy()) << "a Pause button beside the view's own";
+    }
 }
 
 // Off the bike while the objective still covers the game, the player is offered nothing through the popup: the
