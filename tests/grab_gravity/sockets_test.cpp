@@ -253,6 +253,23 @@ TEST(Sockets, AFuseBoxTakesOnlyItsOwnFuseAndKeepsIt)
     EXPECT_TRUE(box.socket->objectPlaced);
 }
 
+// Set down short of the box, the fuse's reach, a trigger of its own, met the box's slot before the fuse did: the box
+// took that trigger by itself off the fuse and seated it, and counted the fuse placed while it lay on the ground. What
+// the box takes is the fuse, whichever of its colliders meets the slot.
+TEST(Sockets, AFuseBoxMetByTheFusesReachTakesTheWholeFuse)
+{
+    FuseBox box;
+    const Ref<Transform> reach = box.fuse->transform()->find("Grab Trigger");
+    ASSERT_TRUE(reach && reach->object()->getComponent<Collider>()->isTrigger());
+    // Its body well clear of the slot, 1.2 m deep before the box, and its reach over it.
+    box.fuse->transform()->setPosition({0, 1.3f, 2.4f});
+    ASSERT_TRUE(box.world.runUntil([&] { return box.socket->objectPlaced; }, 2s)) << "the reach did not meet the slot";
+    EXPECT_EQ(box.socket->currentObjectPlaced, box.fuse);
+    EXPECT_EQ(reach->parent(), box.fuse->transform()) << "the reach was taken off the fuse";
+    ASSERT_TRUE(box.world.runUntil([&] { return box.socket->objectAdjustedToPlacePosition; }, 4s));
+    EXPECT_TRUE(isNear(box.fuse->transform()->position(), box.socket->placeToPutObject->position(), 0.02f));
+}
+
 // The socket reads the placed object's marker to place, announce and let it out: without one it refuses it.
 TEST(Sockets, AFuseBoxWhoseFuseHasNoMarkerRefusesItWithAWarning)
 {

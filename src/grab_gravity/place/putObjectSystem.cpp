@@ -72,14 +72,18 @@ void putObjectSystem::checkTriggerInfo(Ref<Collider> col, bool isEnter)
     }
 
     if (objectPlaced || !canBeDragged(objectToCheck)) return;
+    // A collider inside the object that the socket waits for, such as the reach trigger of a thing carried in the
+    // hands, brings that object: taken by itself, the collider's part alone was pulled off and seated, and the object
+    // left lying where it fell, with the socket counting it placed.
+    const Ref<SceneObject> arriving = useCertainObjectToPlace ? certainObjectToPlace : objectToCheck;
 
-    if (objectToCheck == lastObjectPlaced && Time::now() < lastTimeObjectRemoved + minWaitToPutSameObjectAgain) {
+    if (arriving == lastObjectPlaced && Time::now() < lastTimeObjectRemoved + minWaitToPutSameObjectAgain) {
         if (updateTriggerStateAfterWait) pausePutObject();
         Log::info("same object to soon, pausing");
         return;
     }
 
-    currentObjectPlaced = objectToCheck;
+    currentObjectPlaced = arriving;
     placingCancelled = false;
     if (!useRotationLimit && !usePositionLimit) checkIfCanBePlaced(false);
 

@@ -3,6 +3,7 @@
 #include "character/controller/playerController.h"
 #include "devices/doors/doorSystem.h"
 #include "grab_gravity/grab/grabObjects.h"
+#include "grab_gravity/place/putObjectSystem.h"
 #include "missions/markers/playerScreenObjectivesSystem.h"
 #include "missions/markers/screenObjectivesSystem.h"
 #include "play/campaign/routes.h"
@@ -162,6 +163,33 @@ TEST(DepotFuse, TheFuseBoxIsMarkedOnTheScreenWhileTheFuseIsCarried)
     ASSERT_TRUE(world.runUntil([&] { return steps.find("Takings")->activeSelf(); }, 3s)) << "the box took no fuse";
     world.run(0.5s);
     EXPECT_FALSE(boxMarkerShown()) << "the box is still marked with the fuse in it";
+}
+
+// Set down a step short of the box, the fuse was counted in it and the shutter rolled up while the fuse lay on the
+// ground before the box. Set down within its reach of the box, it goes into the box.
+TEST(DepotFuse, AFuseSetDownAStepShortOfTheBoxGoesIntoIt)
+{
+    TestWorld world;
+    TestUser user(world);
+    ASSERT_TRUE(startLevel(world, depotFuse));
+    Steps steps(world, user);
+    world.run(1s);
+    steps.click("Objective/OK");
+    const Ref<SceneObject> fuse = steps.find("Fuse");
+    const Ref<putObjectSystem> box = steps.find("Environment/Fuse Box")->getComponent<putObjectSystem>();
+    ASSERT_TRUE(grabFuse(world, steps, fuse));
+    ASSERT_TRUE(steps.walkThrough({{-4, 0, 4}, {0, 0, 21.5f}}, 0.4f));
+    world.run(0.5s);
+    steps.press(KeyCode::B);
+    if (const char* folder = std::getenv("TORVANE_SCREENSHOTS")) {
+        world.run(1.5s);
+        TestUser::screenshot(fmt::format("{}/level_13_set_down_short.png", folder));
+    }
+    ASSERT_TRUE(world.runUntil([&] { return box->objectAdjustedToPlacePosition; }, 4s)) << "the box took no fuse";
+    EXPECT_EQ(box->currentObjectPlaced, fuse);
+    EXPECT_TRUE(isNear(fuse->transform()->position(), box->placeToPutObject->position(), 0.05f))
+        << "the fuse lies at " << toText(fuse->transform()->position());
+    EXPECT_TRUE(world.runUntil([&] { return steps.find("Takings") != nullptr; }, 2s));
 }
 
 TEST(DepotFuse, OnceTheFuseIsInTheBoxOnlyTheTakingsAreMarked)
