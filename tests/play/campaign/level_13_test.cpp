@@ -34,6 +34,26 @@ bool grabFuse(TestWorld& world, Steps& steps, const Ref<SceneObject>& fuse, int 
     return hands->carryingPhysicalObject;
 }
 
+/// The level started and its objective closed by its button. Whether it came up.
+bool startAtTheYard(TestWorld& world, TestUser& user)
+{
+    if (!startLevel(world, depotFuse)) return false;
+    world.run(1s);
+    Steps(world, user).click("Objective/OK");
+    return true;
+}
+
+/// With the fuse in the hands before the shed, up to its box, looking at it, and a tap of Grab there. Whether the box
+/// took it and brought out the takings.
+bool setFuseInBox(TestWorld& world, Steps& steps)
+{
+    if (!steps.walkThrough({{0, 0, 20}, {0, 0, 22.6f}}, 0.4f)) return false;
+    steps.lookAt({0, 1.3f, 24});
+    world.run(0.5s);
+    steps.press(KeyCode::B);
+    return world.runUntil([&] { return steps.find("Takings") && steps.find("Takings")->activeSelf(); }, 3s);
+}
+
 // Without the fuse the shed stays shut: a player who walks straight to the shutters meets them down, and the side
 // doors boarded.
 TEST(DepotFuse, WithoutTheFuseTheShedStaysShut)
@@ -121,27 +141,21 @@ TEST(DepotFuse, AThrownFuseIsMarkedWhereItLiesAndStaysAboutTheYard)
     ASSERT_TRUE(grabFuse(world, steps, fuse)) << "the thrown fuse was not grabbed again";
     world.run(0.5s);
     EXPECT_FALSE(marked());
-    ASSERT_TRUE(steps.walkThrough({{-4, 0, 4}, {0, 0, 20}, {0, 0, 22.6f}}, 0.4f));
-    steps.lookAt({0, 1.3f, 24});
-    world.run(0.5s);
-    steps.press(KeyCode::B);
-    ASSERT_TRUE(world.runUntil([&] { return steps.find("Takings")->activeSelf(); }, 3s)) << "the box took no fuse";
+    ASSERT_TRUE(steps.walkTo({-4, 0, 4}, 0.4f));
+    ASSERT_TRUE(setFuseInBox(world, steps)) << "the box took no fuse";
     world.run(1s);
     EXPECT_FALSE(marked()) << "the fuse in its box is marked";
 }
 
-// The fuse set down in its box, the box is no longer a goal: the takings alone are marked, on the compass and the
-// minimap too. The box's goal, switched off, had kept its marks on both, beside the takings'.
 // Carried across the yard, the fuse is taken to its box by the marker over the box, as every other goal is shown: the
 // box was once marked on the compass and the minimap alone, and a player walking up to the shed saw nothing over it.
 TEST(DepotFuse, TheFuseBoxIsMarkedOnTheScreenWhileTheFuseIsCarried)
 {
     TestWorld world;
     TestUser user(world);
-    ASSERT_TRUE(startLevel(world, depotFuse));
+    ASSERT_TRUE(startAtTheYard(world, user));
     Steps steps(world, user);
-    world.run(1s);
-    steps.click("Objective/OK");
+    const Ref<SceneObject> fuse = steps.find("Fuse");
     const Ref<SceneObject> goal = steps.find("Environment/Fuse Box/Goal");
     const Ref<playerScreenObjectivesSystem> screen = findInScene<playerScreenObjectivesSystem>();
     ASSERT_TRUE(goal && screen);
@@ -151,16 +165,12 @@ TEST(DepotFuse, TheFuseBoxIsMarkedOnTheScreenWhileTheFuseIsCarried)
     };
     EXPECT_FALSE(boxMarkerShown()) << "the box is marked before the fuse is in the hands";
 
-    ASSERT_TRUE(grabFuse(world, steps, steps.find("Fuse")));
+    ASSERT_TRUE(fuse && grabFuse(world, steps, fuse));
     ASSERT_TRUE(steps.walkThrough({{-4, 0, 4}, {0, 0, 12}}, 0.4f));
     world.step();
     EXPECT_TRUE(boxMarkerShown()) << "walking up to the shed with the fuse, nothing marks its box";
 
-    ASSERT_TRUE(steps.walkTo({0, 0, 22.6f}, 0.4f));
-    steps.lookAt({0, 1.3f, 24});
-    world.run(0.5s);
-    steps.press(KeyCode::B);
-    ASSERT_TRUE(world.runUntil([&] { return steps.find("Takings")->activeSelf(); }, 3s)) << "the box took no fuse";
+    ASSERT_TRUE(setFuseInBox(world, steps)) << "the box took no fuse";
     world.run(0.5s);
     EXPECT_FALSE(boxMarkerShown()) << "the box is still marked with the fuse in it";
 }
@@ -171,13 +181,11 @@ TEST(DepotFuse, AFuseSetDownAStepShortOfTheBoxGoesIntoIt)
 {
     TestWorld world;
     TestUser user(world);
-    ASSERT_TRUE(startLevel(world, depotFuse));
+    ASSERT_TRUE(startAtTheYard(world, user));
     Steps steps(world, user);
-    world.run(1s);
-    steps.click("Objective/OK");
     const Ref<SceneObject> fuse = steps.find("Fuse");
     const Ref<putObjectSystem> box = steps.find("Environment/Fuse Box")->getComponent<putObjectSystem>();
-    ASSERT_TRUE(grabFuse(world, steps, fuse));
+    ASSERT_TRUE(fuse && grabFuse(world, steps, fuse));
     ASSERT_TRUE(steps.walkThrough({{-4, 0, 4}, {0, 0, 21.5f}}, 0.4f));
     world.run(0.5s);
     steps.press(KeyCode::B);
@@ -192,6 +200,8 @@ TEST(DepotFuse, AFuseSetDownAStepShortOfTheBoxGoesIntoIt)
     EXPECT_TRUE(world.runUntil([&] { return steps.find("Takings") != nullptr; }, 2s));
 }
 
+// The fuse set down in its box, the box is no longer a goal: the takings alone are marked, on the compass and the
+// minimap too. The box's goal, switched off, had kept its marks on both, beside the takings'.
 TEST(DepotFuse, OnceTheFuseIsInTheBoxOnlyTheTakingsAreMarked)
 {
     TestWorld world;
