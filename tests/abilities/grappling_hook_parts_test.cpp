@@ -1,6 +1,8 @@
 // The hook's parts on their own: the crate that it pulls, held slow after arriving and given part of its speed back;
 // and the rope, which starts at the hand and is out to the tip a sixth of a second after the shot.
 #include "abilities/grappling_hook/grapplingHookEffect.h"
+#include "abilities/grappling_hook/grapplingHookSystem.h"
+#include "abilities/grappling_hook/grapplingHookTargetsSystem.h"
 #include "abilities/grappling_hook/objectToAttractWithGrapplingHook.h"
 #include "support/testing.h"
 
@@ -137,6 +139,46 @@ TEST(GrapplingHookEffect, TheRopeStartsAtTheHandAndReachesItsFullLengthAfterASix
     world.step(2);
     EXPECT_FALSE(rope->grapplingHookEffectActive);
     EXPECT_FALSE(line->enabled());
+}
+
+// The targets' register: each registration makes a named icon under the icons' parent; unregistering the last one
+// takes the hooks' target away, and unregistering a target that is not listed changes nothing at all.
+TEST(GrapplingHookTargets, TheLastTargetUnregisteredTakesTheHooksTargetAndAnUnknownOneChangesNothing)
+{
+    TestWorld world;
+    const auto owner = world.build(R"(
+        name: Character
+        components:
+          grapplingHookSystem: {}
+          grapplingHookTargetsSystem:
+            {enabled: false, grapplingHookTargetIconsParent: Icons, grapplingHookSystemList: [Character:grapplingHookSystem]}
+        children:
+          Icons: {}
+    )");
+    const auto targets = owner->getComponent<grapplingHookTargetsSystem>();
+    const auto hook = owner->getComponent<grapplingHookSystem>();
+    targets->grapplingHookTargetIconPrefab = world.build("{name: Icon, components: {RectTransform: {}}}");
+    const Ref<Transform> ring = world.build("{name: Ring}")->transform();
+    const Ref<Transform> post = world.build("{name: Post}")->transform();
+
+    targets->addNewGrapplingHookTarget(ring);
+    targets->addNewGrapplingHookTarget(post);
+    ASSERT_EQ(targets->grapplingHookTargetInfoList.size(), 2);
+    EXPECT_EQ(targets->grapplingHookTargetInfoList[1]->targetRectTransform->object()->name(),
+              "Grappling Hook Target 1");
+    EXPECT_EQ(targets->grapplingHookTargetInfoList[1]->targetRectTransform->parent(),
+              owner->transform()->find("Icons"));
+
+    hook->currentGrapplingHookTarget = post;
+    targets->removeNewGrapplingHookTarget(ring);
+    EXPECT_EQ(hook->currentGrapplingHookTarget, post) << "a target stays listed";
+    targets->removeNewGrapplingHookTarget(post);
+    EXPECT_FALSE(hook->currentGrapplingHookTarget);
+    EXPECT_FALSE(targets->hookTargetsDetected);
+
+    hook->currentGrapplingHookTarget = ring;
+    targets->removeNewGrapplingHookTarget(post);
+    EXPECT_EQ(hook->currentGrapplingHookTarget, ring) << "a target that is not listed changes nothing";
 }
 
 }

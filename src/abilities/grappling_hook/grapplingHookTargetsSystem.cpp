@@ -35,14 +35,15 @@ void grapplingHookTargetsSystem::addNewGrapplingHookTarget(Ref<Transform> newTar
 
 void grapplingHookTargetsSystem::removeNewGrapplingHookTarget(Ref<Transform> targetToRemove)
 {
-    for (int i = 0; i < grapplingHookTargetInfoList.size(); ++i) {
-        const auto& info = grapplingHookTargetInfoList[i];
-        if (info->targetTransform != targetToRemove) continue;
-        info->iconCurrentlyEnabled = false;
-        if (info->targetRectTransform) destroy(info->targetRectTransform->object());
-        grapplingHookTargetInfoList.removeAt(i);
-        break;
-    }
+    // A target that was never registered changes nothing, not even the users' target of an empty list.
+    const int index = grapplingHookTargetInfoList.findIndex(
+        [&](const Shared<grapplingHookTargetInfo>& info) { return info->targetTransform == targetToRemove; });
+    if (index < 0) return;
+
+    const auto& info = grapplingHookTargetInfoList[index];
+    info->iconCurrentlyEnabled = false;
+    if (info->targetRectTransform) destroy(info->targetRectTransform->object());
+    grapplingHookTargetInfoList.removeAt(index);
     if (grapplingHookTargetInfoList.empty()) {
         handTargetToUsers(nullptr);
         hookTargetsDetected = false;
