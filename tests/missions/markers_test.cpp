@@ -279,7 +279,8 @@ TEST(HudSliders, EmptyAtTheirRateStartAgainFullAndStopWhereTheyAre)
 }
 
 // The HUD registry: a group made from its template is made once, named, shown and put under its parent; a look-up
-// goes on to a later group of the same name, and a group that is not there gives nothing.
+// goes on to a later group of the same name, but not past the first element of the name in a group; a group that is
+// not there gives nothing.
 TEST(HudRegistry, AGroupIsMadeFromItsTemplateOnceAndLookUpsGoOnToLaterGroupsOfTheName)
 {
     TestWorld world;
@@ -293,6 +294,8 @@ TEST(HudRegistry, AGroupIsMadeFromItsTemplateOnceAndLookUpsGoOnToLaterGroupsOfTh
               - name: Timer
                 rectTransformList: [{name: Timer Text, rectTransform: Clock:RectTransform}]
               - {name: Icons, spawnPanelPrefab: true, setPanelMainParent: true, panelMainParent: Canvas}
+              - name: Score
+                rectTransformList: [{name: Score Text}, {name: Score Text, rectTransform: Clock:RectTransform}]
         children:
           Canvas: {}
           Clock: {components: {RectTransform: {}}}
@@ -302,6 +305,8 @@ TEST(HudRegistry, AGroupIsMadeFromItsTemplateOnceAndLookUpsGoOnToLaterGroupsOfTh
 
     EXPECT_EQ(hud->getHudElement("Timer", "Timer Text"), hud->transform()->find("Clock")->object());
     EXPECT_FALSE(hud->getHudElement("Countdown", "Timer Text"));
+    EXPECT_FALSE(hud->getHudElement("Score", "Score Text"))
+        << "the first element of the name answers, without its rectangle";
     EXPECT_FALSE(hud->getHudElementParent("Countdown"));
 
     const Ref<SceneObject> made = hud->getHudElementParent("Icons");

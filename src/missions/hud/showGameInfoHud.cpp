@@ -21,7 +21,9 @@ Ref<SceneObject> showGameInfoHud::getHudElement(std::string_view parentName, std
         if (group->name != parentName) continue;
         for (const auto& element : group->rectTransformList) {
             currentRectTransformInfo = element;
-            if (element->name == elementName && element->rectTransform) return element->rectTransform->object();
+            // The first element of the name answers, even one without its rectangle.
+            if (element->name == elementName)
+                return element->rectTransform ? element->rectTransform->object() : Ref<SceneObject>();
         }
     }
     return nullptr;
