@@ -106,4 +106,57 @@ TEST_F(VehicleGravity, ThePowerFliesUntilTheSearchRayFindsASurface)
 
 }
 
+TEST_F(VehicleGravity, FallingFastSearchesBelowOnlyUnderChangedGravity)
+{
+    gravity->setCheckDownSpeedActiveState(false);
+    gravity->mainRigidbody->setVelocity({0, -30, 0});
+    world.step();
+    EXPECT_FALSE(gravity->searchingNewSurfaceBelow) << "regular gravity never searches, however fast it falls";
+
+    gravity->currentNormal = Vec3::right;
+    gravity->mainRigidbody->setVelocity({0, -10, 0});
+    world.step();
+    EXPECT_FALSE(gravity->searchingNewSurfaceBelow) << "at the search speed, not below it";
+
+    gravity->mainRigidbody->setVelocity({0, -10.5f, 0});
+    world.step();
+    EXPECT_TRUE(gravity->searchingNewSurfaceBelow);
+    EXPECT_TRUE(gravity->searchingSurface);
+}
+
+TEST_F(VehicleGravity, AFlightTurnsOnceTowardTheFirstWallItGrazesAndNeverTowardThePlayer)
+{
+    const auto wall = world.build(R"({name: Wall, position: [6, 3, 0], components: {BoxCollider: {}}})");
+    const auto player =
+        world.build(R"({name: Rider, tag: Player, position: [0, 3, 6], components: {BoxCollider: {}}})");
+    const auto graze = [](Ref<SceneObject> other, Vec3 point) {
+        Collision collision;
+        collision.collider = other->getComponent<Collider>();
+        collision.contacts.add(ContactPoint{.point = point});
+        return collision;
+    };
+    gravity->activateGravityPower(Vec3::forward, Vec3::right);
+
+    gravity->setCollisionDetected(graze(player, {0, 3, 6}));
+    EXPECT_EQ(gravity->forwardAxisMovement, Vec3::forward);
+    EXPECT_TRUE(gravity->searchAround);
+
+    gravity->setCollisionDetected(graze(wall, {6, 3, 0}));
+    EXPECT_EQ(gravity->forwardAxisMovement, Vec3::right);
+    EXPECT_FALSE(gravity->searchAround);
+
+    gravity->setCollisionDetected(graze(wall, {0, 9, 0}));
+    EXPECT_EQ(gravity->forwardAxisMovement, Vec3::right) << "once per flight";
+}
+
+TEST_F(VehicleGravity, ALandingTurnPutsTheDownForceBackOn)
+{
+    gravity->pauseDownForce(true);
+    EXPECT_FALSE(gravity->useGravity);
+    gravity->rotateVehicleToLandSurface(Vec3::right);
+    EXPECT_EQ(gravity->currentNormal, Vec3::right);
+    EXPECT_TRUE(world.runUntil([&] { return !gravity->rotating; }, 1s));
+    EXPECT_TRUE(gravity->useGravity);
+}
+
 }
