@@ -579,6 +579,41 @@ TEST(BrainWandering, AWanderPointOnALooseBodyGoesToTheGroundBelowIt)
     }
 }
 
+TEST(BrainWandering, ARandomWalkPointIsNeverInFrontAndARadiusOfZeroEndsTheWalk)
+{
+    TestWorld world;
+    world.build("{name: Floor, components: {BoxCollider: {center: [0, -0.5, 0], size: [80, 1, 80]}}}");
+    const auto brain = world.build<findObjectivesSystem>(R"(
+        name: Walker
+        position: [20, 0, 20]
+        components:
+          NavAgent: {}
+          AINavMesh: {agent: auto}
+          findObjectivesSystem:
+            AINavMeshManager: auto
+            layerMaskToRaycastToWander: all
+    )");
+    world.step();
+    const auto navigation = brain->AINavMeshManager;
+
+    for (int point = 0; point < 20; ++point) {
+        brain->emptyTargetPositionTransform->setPosition(Vec3(0, 50, 0));
+        brain->setRandomWalkPositionState(4);
+        ASSERT_TRUE(brain->randomWalkPositionActive);
+        EXPECT_TRUE(navigation->calculateMoveValueWithDirectionToTargetActive);
+        const Vec3 target = brain->emptyTargetPositionTransform->position();
+        ASSERT_NEAR(target.y, 0.3f, 1e-3f) << "a point was set on the ground";
+        EXPECT_LE(Vec2::distance(target.xz(), Vec2(20, 20)), 4.001f);
+        EXPECT_LE(Vec3::dot(target - brain->transform()->position() + Vec3::up * 1.7f, brain->transform()->forward()),
+                  1e-4f)
+            << toText(target);
+    }
+
+    brain->setRandomWalkPositionState(0);
+    EXPECT_FALSE(brain->randomWalkPositionActive);
+    EXPECT_FALSE(navigation->calculateMoveValueWithDirectionToTargetActive);
+}
+
 TEST(BrainPartner, FollowsADrivingPartnerOntoAVehicleWithoutAHubWhenNotFull)
 {
     TestWorld world;
