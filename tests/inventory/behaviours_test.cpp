@@ -1,5 +1,6 @@
 // Stored objects' own behaviours: a kit heals by what is missing and reports the units it used.
 #include "damage/health/health.h"
+#include "inventory/items/behaviours/ammoOnInventory.h"
 #include "inventory/items/behaviours/healthOnInventory.h"
 #include "inventory/items/inventoryObject.h"
 #include "inventory/manager/inventoryManager.h"
@@ -150,6 +151,46 @@ INSTANTIATE_TEST_SUITE_P(
                     equipCase{"weaponOnInventory", true}, equipCase{"generalItemOnInventory", true},
                     equipCase{"carryPhysicallyObjectFromInventory", false}, equipCase{"ammoOnInventory", false},
                     equipCase{"weaponAttachmentOnInventory", false}));
+
+}
+}
+
+namespace Torvane {
+
+namespace {
+
+// The bag's owner carries no weapons: ammunition combined with a rifle is turned down, and the inventory says so.
+TEST(AmmoBehaviour, WithoutWeaponsTheCombineIsReportedAsFailed)
+{
+    TestWorld world;
+    auto root = world.spawn("inventory/medic_bag");
+    auto box = world.build(R"(
+        components:
+          inventoryObject: {mainObjectOnInventory: auto, inventoryObjectInfo: {Name: Rifle Ammo}}
+          ammoOnInventory: {ammoName: Rifle, mainInventoryObject: auto}
+    )");
+    const auto panel = world.build("{name: Message, active: false, children: {Line: {components: {Text: {}}}}}");
+    world.step();
+    auto inventory = root->getComponentInChildren<inventoryManager>(Inactive::include);
+    inventory->usedObjectMessage = panel;
+    inventory->unableToCombineMessage = "These cannot be combined";
+
+    auto ammo = makeShared<inventoryInfo>();
+    ammo->Name = "Rifle Ammo";
+    ammo->amount = 30;
+    ammo->amountPerUnit = 30;
+    auto rifle = makeShared<inventoryInfo>();
+    rifle->Name = "Rifle";
+    rifle->isWeapon = true;
+    inventory->firstObjectToCombine = inventory->firstObjectCombinedOnNewBehavior = ammo;
+    inventory->secondObjectToCombine = inventory->secondObjectCombinedOnNewBehavior = rifle;
+
+    box->getComponent<ammoOnInventory>()->activateCombineObjectActionOnInventory(inventory->object(), ammo);
+    world.step();
+    EXPECT_TRUE(panel->activeSelf());
+    EXPECT_EQ(panel->getComponentInChildren<Text>(Inactive::include)->text(), "These cannot be combined");
+    EXPECT_EQ(ammo->amount, 30);
+}
 
 }
 }

@@ -27,10 +27,11 @@ void ammoOnInventory::activateCombineObjectActionOnInventory(Ref<SceneObject> cu
     const auto registry = currentPlayer ? currentPlayer->getComponent<playerComponentsManager>() : nullptr;
     const auto inventory = registry ? registry->getInventoryManager() : nullptr;
     const auto weapons = registry ? registry->getPlayerWeaponsManager() : nullptr;
-    if (!inventory || !weapons || !inventoryInfoToUse) return;
+    if (!inventory || !inventoryInfoToUse) return;
 
+    // A character without weapons still hears that the ammunition found nothing to go in.
     if (mainAmmoPickup) ammoName = mainAmmoPickup->ammoName;
-    const Ref<playerWeaponSystem> weapon = weapons->getWeaponSystemByName(ammoName);
+    const Ref<playerWeaponSystem> weapon = weapons ? weapons->getWeaponSystemByName(ammoName) : nullptr;
     const auto& first = inventory->firstObjectToCombine;
     const auto& second = inventory->secondObjectToCombine;
     Log::info("{}", "ammo selected for the weapon " + ammoName);
@@ -47,7 +48,7 @@ void ammoOnInventory::activateCombineObjectActionOnInventory(Ref<SceneObject> cu
         inventoryInfoToUse->storeTotalAmountPerUnit ? inventoryInfoToUse->amount : inventoryInfoToUse->amountPerUnit;
     int roundsTaken = 0;
     bool combined = false;
-    const bool weaponAvailable = weapons->checkIfWeaponIsAvailable(ammoName);
+    const bool weaponAvailable = weapons && weapons->checkIfWeaponIsAvailable(ammoName);
     if (weaponAvailable && weapons->hasAmmoLimit(ammoName)) {
         if (weapons->hasMaximumAmmoAmount(ammoName))
             Log::info("{}", "maximum amount on " + ammoName);
@@ -65,7 +66,7 @@ void ammoOnInventory::activateCombineObjectActionOnInventory(Ref<SceneObject> cu
         }
     }
 
-    if (roundsTaken > 0) {
+    if (roundsTaken > 0 && weapons) {
         if (weapon) weapons->setWeaponRemainAmmoFromInventory(weapon);
         weapons->AddAmmo(roundsTaken, ammoName);
         combined = true;
