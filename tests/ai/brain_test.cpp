@@ -516,25 +516,29 @@ TEST_F(Brain, MakesItsTargetPointAtStartUp)
     EXPECT_EQ(brain->AITransform, brain->transform());
 }
 
-TEST(BrainWandering, ACharacterWithoutAParentWandersRoundWhereItStarted)
+// A character at (20, 0, 20), at the scene's root, on a wide floor that its ground rays find.
+Ref<findObjectivesSystem> characterOnAFloor(TestWorld& world, std::string_view brainSettings)
 {
-    TestWorld world;
     world.build("{name: Floor, components: {BoxCollider: {center: [0, -0.5, 0], size: [80, 1, 80]}}}");
-    const auto brain = world.build<findObjectivesSystem>(R"(
+    const auto brain = world.build<findObjectivesSystem>(fmt::format(R"(
         name: Wanderer
         position: [20, 0, 20]
         components:
-          NavAgent: {}
-          AINavMesh: {agent: auto}
-          findObjectivesSystem:
-            AINavMeshManager: auto
-            wanderEnabled: true
-            wanderPositionRange: [5, 10]
-            useMaxDistanceToWanderFromInitialPosition: true
-            maxDistanceToWanderFromInitialPosition: 6
-            layerMaskToRaycastToWander: all
-    )");
+          NavAgent: {{}}
+          AINavMesh: {{agent: auto}}
+          findObjectivesSystem: {{AINavMeshManager: auto, layerMaskToRaycastToWander: all{}}}
+    )",
+                                                                     brainSettings));
     world.step();
+    return brain;
+}
+
+TEST(BrainWandering, ACharacterWithoutAParentWandersRoundWhereItStarted)
+{
+    TestWorld world;
+    const auto brain = characterOnAFloor(world, ", wanderEnabled: true, wanderPositionRange: [5, 10], "
+                                                "useMaxDistanceToWanderFromInitialPosition: true, "
+                                                "maxDistanceToWanderFromInitialPosition: 6");
     ASSERT_FALSE(brain->transform()->parent());
 
     for (int point = 0; point < 5; ++point) {
@@ -582,18 +586,7 @@ TEST(BrainWandering, AWanderPointOnALooseBodyGoesToTheGroundBelowIt)
 TEST(BrainWandering, ARandomWalkPointIsNeverInFrontAndARadiusOfZeroEndsTheWalk)
 {
     TestWorld world;
-    world.build("{name: Floor, components: {BoxCollider: {center: [0, -0.5, 0], size: [80, 1, 80]}}}");
-    const auto brain = world.build<findObjectivesSystem>(R"(
-        name: Walker
-        position: [20, 0, 20]
-        components:
-          NavAgent: {}
-          AINavMesh: {agent: auto}
-          findObjectivesSystem:
-            AINavMeshManager: auto
-            layerMaskToRaycastToWander: all
-    )");
-    world.step();
+    const auto brain = characterOnAFloor(world, "");
     const auto navigation = brain->AINavMeshManager;
 
     for (int point = 0; point < 20; ++point) {
