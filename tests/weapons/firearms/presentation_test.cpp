@@ -1,7 +1,9 @@
 // A firearm's presentation on a small weapon of its own: moves, offsets, hands, sway, its animator and its layouts.
 #include "camera/rig/playerCamera.h"
 #include "character/controller/playerController.h"
+#include "core/events/remoteEventSystem.h"
 #include "core/spline/BezierSpline.h"
+#include "damage/health/health.h"
 #include "platform/rendering/SkinnedMeshRenderer.h"
 #include "support/EventCount.h"
 #include "support/testing.h"
@@ -1599,6 +1601,105 @@ TEST(WeaponTransformTemplates, ANewListTakesTheActiveTransformsUnderItsParentAnd
     EXPECT_TRUE(
         world.logged("WARNING: Please, configure a list name and set a parent to get it's child transform data."));
     EXPECT_EQ(layout->weaponsTransformInfoList.size(), 1);
+}
+
+namespace {
+
+/// A blow in third person from the character's chest along its forward axis, with a crate before it to strike.
+class PresentationBlow : public PresentationWithAHub {
+protected:
+    PresentationBlow()
+    {
+        character = world.build("{name: Shooter, position: [0, 0, 0]}");
+        weapon->player = character;
+        weapon->layer = LayerMask::all();
+        IKWeaponInfo& view = *weapon->thirdPersonWeaponInfo;
+        view.meleeAttackRaycastPosition = createObject("Blow Ray")->transform();
+        view.meleeAttackRaycastPosition->setPosition({0, 1, 0});
+        view.meleeAttackRaycastDistance = 2;
+        view.meleeAttackRaycastRadius = 0.5f;
+        view.meleeAttackDamageAmount = 10;
+        view.applyMeleeAtackForce = true;
+        view.meleeAttackForceAmount = 3;
+        view.meleeAttackForceMode = ForceMode::impulse;
+        view.useRemoteEvent = true;
+        view.remoteEventNameList = {"Struck"};
+
+        placeCrate();
+        world.step();
+    }
+
+    /// A fresh crate, since a health remembers the weapon that struck it and takes no second blow from it at once.
+    void placeCrate()
+    {
+        if (crate) destroy(crate);
+        crate = world.build("{name: Crate, layer: npc, position: [0, 1, 1.5], components: {BoxCollider: {size: [1, 1, "
+                            "0.2]}, Rigidbody: {useGravity: false}, health: {}}}");
+        auto struck = makeShared<remoteEventSystem::eventInfo>();
+        struck->Name = "Struck";
+        struckEvents = makeShared<EventCount>(struck->eventToActive);
+        crate->addComponent<remoteEventSystem>()->eventInfoList.add(struck);
+    }
+
+    float crateHealth() const { return crate->getComponent<health>()->getCurrentHealthAmount(); }
+    float crateSpeed() const { return crate->getComponent<Rigidbody>()->velocity().z; }
+
+    Ref<SceneObject> character;
+    Ref<SceneObject> crate;
+    Shared<EventCount> struckEvents;
+};
+
+}
+
+TEST_F(PresentationBlow, ABlowDamagesPushesAndCallsTheEventsUnlessItsDamageIsNoneOrItsLayerIsIgnored)
+{
+    struct Case {
+        float damage;
+        bool ignoreLayer;
+        float healthLost;
+    };
+    IKWeaponInfo& view = *weapon->thirdPersonWeaponInfo;
+    for (const Case c : {Case{10, false, 10}, Case{0, false, 0}, Case{10, true, 0}}) {
+        const std::string label = "damage " + toText(c.damage) + (c.ignoreLayer ? ", layer ignored" : "");
+        placeCrate();
+        world.step();
+        view.meleeAttackDamageAmount = c.damage;
+        view.ignoreDamageValueOnLayer = c.ignoreLayer;
+        view.layerToIgnoreDamage = LayerMask::named({"npc"});
+        const float before = crateHealth();
+
+        weapon->checkMeleeAttackDamage();
+        world.step();
+        EXPECT_FLOAT_EQ(before - crateHealth(), c.healthLost) << label;
+        EXPECT_NEAR(crateSpeed(), 3, 0.01f) << label << ": the push is the force amount times the mass, at once";
+        EXPECT_EQ((*struckEvents)(), 1) << label;
+    }
+}
+
+TEST_F(PresentationBlow, TheEffectStandsATenthOffTheStruckFaceLookingOutOfItAndAMissMakesNone)
+{
+    const Ref<SceneObject> effect = world.build("{name: Blow Effect, components: {Light: {}}}");
+    effect->setActive(false);
+    IKWeaponInfo& view = *weapon->thirdPersonWeaponInfo;
+    view.useMeleeAttackParticles = true;
+    view.meleeAttackParticles = effect;
+    auto copies = [&] {
+        List<Ref<Transform>> made;
+        for (const Ref<Light>& light : findAllInScene<Light>(Inactive::include))
+            if (light->object() != effect) made.add(light->transform());
+        return made;
+    };
+
+    weapon->checkMeleeAttackDamage();
+    ASSERT_EQ(copies().size(), 1u);
+    const Ref<Transform> copy = copies()[0];
+    // The crate's near face is at z = 1.4; its normal points back at the character.
+    EXPECT_TRUE(isNear(copy->position(), {0, 1, 1.3f}, 0.001f));
+    EXPECT_TRUE(isNear(copy->forward(), {0, 0, -1}, 0.001f));
+
+    view.meleeAttackRaycastDistance = 1;
+    weapon->checkMeleeAttackDamage();
+    EXPECT_EQ(copies().size(), 1u) << "the crate is out of reach";
 }
 
 }
