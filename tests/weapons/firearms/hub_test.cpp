@@ -329,6 +329,48 @@ TEST_F(WeaponsHub, ASingleShotWeaponFiresOncePerPressAndAnAutomaticOneWhileHeld)
     EXPECT_EQ(rifle.getWeaponClipSize(), afterHold);
 }
 
+TEST_F(WeaponsHub, ABurstFiresOncePerPressAndHoldingThroughAReloadStopsAutomaticFireUntilANewPress)
+{
+    hub->playerCameraManager->changeCameraToThirdOrFirstView(true);
+    world.run(0.5s);
+    user.press(KeyCode::Alpha2);
+    user.press(KeyCode::Alpha2);
+    ASSERT_TRUE(world.runUntil([&] { return current() == "Rifle" && hub->isPlayerCarringWeapon(); }, 3s));
+    world.run(0.5s);
+    playerWeaponSystem& rifle = *firing("Rifle");
+
+    // A burst weapon: the press pulls the trigger once, and the hold steps add nothing.
+    rifle.weaponSettings.useBurst = true;
+    rifle.weaponSettings.burstAmount = 3;
+    const int loaded = rifle.getWeaponClipSize();
+    hub->inputHoldOrReleaseShootWeapon(true);
+    world.run(1s);
+    hub->inputHoldOrReleaseShootWeapon(false);
+    EXPECT_EQ(rifle.getWeaponClipSize(), loaded - 3);
+    EXPECT_FALSE(hub->holdShootActive);
+
+    // An automatic weapon held into a reload stops there, and holding on after the reload fires nothing.
+    rifle.weaponSettings.useBurst = false;
+    world.run(0.5s);
+    hub->inputHoldOrReleaseShootWeapon(true);
+    ASSERT_TRUE(world.runUntil([&] { return weapon("Rifle")->isReloadingWeapon(); }, 5s));
+    world.step(2);
+    EXPECT_FALSE(hub->holdShootActive);
+    ASSERT_TRUE(world.runUntil(
+        [&] { return !weapon("Rifle")->isReloadingWeapon() && !rifle.reloading && rifle.getWeaponClipSize() > 0; },
+        5s));
+    world.step();
+    const int reloaded = rifle.getWeaponClipSize();
+    world.run(0.5s);
+    EXPECT_EQ(rifle.getWeaponClipSize(), reloaded) << "the button is still held, but no new press came";
+
+    hub->inputHoldOrReleaseShootWeapon(false);
+    hub->inputHoldOrReleaseShootWeapon(true);
+    world.run(0.5s);
+    hub->inputHoldOrReleaseShootWeapon(false);
+    EXPECT_LT(rifle.getWeaponClipSize(), reloaded);
+}
+
 TEST_F(WeaponsHub, ARefusedDropIsNotReportedAsDoneAndDropsAreOneSecondApart)
 {
     drawCurrentWeapon();
