@@ -4,6 +4,7 @@
 #include "core/events/remoteEventSystem.h"
 #include "core/spline/BezierSpline.h"
 #include "damage/health/health.h"
+#include "inventory/durability/durabilityInfo.h"
 #include "platform/rendering/SkinnedMeshRenderer.h"
 #include "support/EventCount.h"
 #include "support/testing.h"
@@ -1601,6 +1602,34 @@ TEST(WeaponTransformTemplates, ANewListTakesTheActiveTransformsUnderItsParentAnd
     EXPECT_TRUE(
         world.logged("WARNING: Please, configure a list name and set a parent to get it's child transform data."));
     EXPECT_EQ(layout->weaponsTransformInfoList.size(), 1);
+}
+
+TEST_F(Presentation, AFirearmAnswersAsOneAndItsDurabilityRequestsReachOnlyAWeaponThatWears)
+{
+    EXPECT_TRUE(weapon->isFireWeapon());
+    EXPECT_FALSE(weapon->isMeleeWeapon());
+    EXPECT_EQ(weapon->getWeaponName(), "Rifle");
+
+    const auto durability = firing->object()->addComponent<durabilityInfo>();
+    durability->maxDurabilityAmount = 10;
+    durability->initializeDurabilityValue(4);
+    firing->mainDurabilityInfo = durability;
+    weapon->repairObjectFully();
+    EXPECT_FLOAT_EQ(weapon->getDurabilityAmount(), -1) << "without durability";
+    EXPECT_FLOAT_EQ(durability->durabilityAmount, 4) << "the repair is ignored";
+
+    firing->useObjectDurability = true;
+    EXPECT_FLOAT_EQ(weapon->getDurabilityAmount(), 4);
+    weapon->repairObjectFully();
+    EXPECT_FLOAT_EQ(weapon->getDurabilityAmount(), 10);
+
+    // Clearing the current-weapon state also lets the hands hold the weapon again.
+    weapon->currentWeapon = true;
+    weapon->IKPausedOnHandsActive = true;
+    world.run(0.5s);
+    weapon->setCurrentWeaponState(false);
+    EXPECT_FALSE(weapon->IKPausedOnHandsActive);
+    EXPECT_FLOAT_EQ(weapon->lastTimeWeaponActive, Time::now());
 }
 
 namespace {
