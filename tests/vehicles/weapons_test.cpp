@@ -120,6 +120,50 @@ TEST_F(VehicleWeapons, PickupsRespectTheReserveLimit)
     EXPECT_EQ(weapon(0).remainAmmo, 20);
 }
 
+TEST_F(VehicleWeapons, AmmunitionForAWeaponWithNothingLeftReloadsTheCurrentOne)
+{
+    weapon(0).clipSize = 0;
+    weapon(0).remainAmmo = 0;
+    weapons->getAmmo("Gun", 6);
+    EXPECT_TRUE(weapons->reloading) << "empty in clip and reserve, and it reloads automatically";
+    world.run(0.3s);
+    EXPECT_EQ(weapon(0).clipSize, 6);
+    EXPECT_EQ(weapon(0).remainAmmo, 0);
+    EXPECT_EQ(weapon(0).auxRemainAmmo, 0);
+
+    weapon(0).clipSize = 0;
+    weapon(0).remainAmmo = 1;
+    weapons->getAmmo("Gun", 6);
+    EXPECT_FALSE(weapons->reloading) << "a reserve was left: no reload";
+    EXPECT_EQ(weapon(0).remainAmmo, 7);
+    EXPECT_EQ(weapon(0).auxRemainAmmo, 7);
+}
+
+TEST_F(VehicleWeapons, AtMostFifteenShellsStayAndAllGoThreeSecondsAfterTheLast)
+{
+    const Ref<SceneObject> shell = world.build("name: Shell");
+    weapon(0).ejectShellOnShot = true;
+    weapon(0).shell = shell;
+    weapon(0).shellPosition = {findObject("Turret/Left")->transform()};
+
+    for (int i = 0; i < 15; ++i) weapons->createShells();
+    ASSERT_EQ(weapons->shells.size(), 15);
+    const Ref<SceneObject> oldest = weapons->shells[0];
+    const Ref<SceneObject> second = weapons->shells[1];
+    weapons->createShells();
+    EXPECT_EQ(weapons->shells.size(), 15);
+    EXPECT_EQ(weapons->shells[0], second) << "the 16th returns the oldest at once";
+    EXPECT_FALSE(weapons->shells.contains(oldest));
+    EXPECT_TRUE(weapons->shellsOnSceneToRemove);
+
+    world.run(2.9s);
+    EXPECT_EQ(weapons->shells.size(), 15);
+    world.run(0.2s);
+    EXPECT_TRUE(weapons->shells.empty());
+    EXPECT_FALSE(weapons->shellsOnSceneToRemove);
+    EXPECT_FLOAT_EQ(weapons->destroyShellsTimer, 0);
+}
+
 TEST_F(VehicleWeapons, AHomingPressLocksAndAReleaseWithoutTargetsFiresNothing)
 {
     weapon(0).isHommingProjectile = true;

@@ -80,3 +80,76 @@ TEST(PerspectivePuzzle, ABoardOutOfThePictureFailsAndASecondRightPhotoChangesNot
 }
 
 }
+
+namespace Torvane {
+
+TEST(PerspectivePuzzle, TheBeepRisesAndQuickensTowardTheSpotAndSlowsBeyondTheEntryDistance)
+{
+    TestWorld world;
+    const Ref<cameraPerspectiveSystem> zone = world.build<cameraPerspectiveSystem>(R"(
+        name: Zone
+        components:
+          AudioSource: {}
+          cameraPerspectiveSystem:
+            positionToStay: Spot
+            positionToLook: Spot
+            layerForUsers: [Default]
+            useProximitySound: true
+        children:
+          Spot: {position: [0, 0, 0]}
+    )");
+    const Ref<SceneObject> player = world.build("{name: Player, position: [4, 0, 0], components: {BoxCollider: {}}}");
+    zone->bipAudioSource = zone->getComponent<AudioSource>();
+    world.step();
+    zone->checkTriggerInfo(player->getComponent<Collider>(), true);
+    ASSERT_TRUE(zone->playerInside);
+    EXPECT_FLOAT_EQ(zone->triggerDistance, 4);
+
+    struct Case {
+        const char* what;
+        float x;
+        float pitch;
+        float pause;  // Seconds until the next beep.
+    };
+    const Case cases[] = {
+        {"at the entry distance", 4, 1, 1},
+        {"half way", 2, 2, 0.5f},
+        {"on the spot", 0, 3, 0},
+        {"half as far again: the pitch reaches 0, which becomes 0.1", 6, 0.1f, 1.5f},
+        {"twice as far", 8, 0.1f, 2},
+    };
+    for (const Case& beep : cases) {
+        player->transform()->setPosition({beep.x, 0, 0});
+        zone->lastTimePlayed = -10;
+        zone->updateSystem();
+        EXPECT_FLOAT_EQ(zone->bipAudioSource->pitch(), beep.pitch) << beep.what;
+        EXPECT_FLOAT_EQ(zone->soundRate, beep.pause) << beep.what;
+        EXPECT_FLOAT_EQ(zone->lastTimePlayed, Time::now()) << beep.what;
+    }
+
+    // Within the pause nothing beeps; on the spot every physics step does.
+    player->transform()->setPosition({4, 0, 0});
+    zone->lastTimePlayed = -10;
+    zone->updateSystem();
+    const float played = zone->lastTimePlayed;
+    world.step(5);
+    EXPECT_FLOAT_EQ(zone->lastTimePlayed, played);
+
+    player->transform()->setPosition({0, 0, 0});
+    world.run(1.1s);
+    // Every physics step beeps: each is at a later time than the last beep.
+    for (int i = 0; i < 3; ++i) {
+        const float before = zone->lastTimePlayed;
+        world.step(2);
+        EXPECT_GT(zone->lastTimePlayed, before) << i;
+    }
+    EXPECT_FLOAT_EQ(zone->bipAudioSource->pitch(), 3);
+
+    zone->checkTriggerInfo(player->getComponent<Collider>(), false);
+    EXPECT_FALSE(zone->playerInside);
+    const float left = zone->lastTimePlayed;
+    world.step(3);
+    EXPECT_FLOAT_EQ(zone->lastTimePlayed, left) << "no beep once the player has left";
+}
+
+}
