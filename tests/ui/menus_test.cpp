@@ -191,6 +191,48 @@ TEST(PlayerOptions, ASwitchSnapsAtAHalfAndANewGameSendsOnlyWhatIsMarkedToSend)
     EXPECT_TRUE(a->activeSelf());
 }
 
+// A slider sends its value as it is and shows it with at most one decimal; the defaults go through the same path.
+TEST(PlayerOptions, ASliderSendsItsValueAndShowsAtMostOneDecimal)
+{
+    TestWorld world;
+    const auto options = world.build<playerOptionsEditorSystem>(R"(
+        extends: ui/canvas
+        components:
+          playerOptionsEditorSystem:
+            optionInfoList:
+              - {Name: Volume, useScrollBar: false, useSlider: true, slider: Slider, currentSliderValue: 0.3, defaultSliderValue: 1, showSliderText: true, sliderText: Value}
+        children:
+          Slider: {extends: ui/slider, with: {max: 2}}
+          Value: {extends: ui/label})");
+    const Ref<Slider> slider = findObject("Slider")->getComponent<Slider>();
+    const Ref<Text> shown = findObject("Value")->getComponent<Text>();
+    List<float> sent;
+    options->optionInfoList[0]->floatOptionEvent.addListener(options, [&](float value) { sent.add(value); });
+    world.step(3);
+    ASSERT_TRUE(options->valuesInitialized);
+    EXPECT_FLOAT_EQ(slider->value(), 0.3f);
+    EXPECT_EQ(shown->text(), "0.3");
+
+    struct Case {
+        float value;
+        const char* text;
+    };
+    for (const Case c : {Case{0.75f, "0.8"}, Case{0.25f, "0.3"}, Case{1.04f, "1"}, Case{2, "2"}, Case{0, "0"}}) {
+        sent.clear();
+        slider->setValue(c.value);
+        options->setOptionBySlider(slider);
+        ASSERT_FALSE(sent.empty());
+        EXPECT_FLOAT_EQ(sent.last(), c.value);
+        EXPECT_FLOAT_EQ(options->optionInfoList[0]->currentSliderValue, c.value);
+        EXPECT_EQ(shown->text(), c.text) << c.value;
+    }
+
+    options->setDefaultValues();
+    EXPECT_FLOAT_EQ(slider->value(), 1);
+    EXPECT_FLOAT_EQ(sent.last(), 1);
+    EXPECT_EQ(shown->text(), "1");
+}
+
 TEST(HomeMenu, ListsItsScenesLoadsTheChosenOneAndGoesBackOnEscape)
 {
     TestWorld world;
