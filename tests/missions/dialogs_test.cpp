@@ -418,6 +418,45 @@ TEST_F(Dialogs, ALineShownLetterByLetterBeginsWithTheSpeakerAlone)
     EXPECT_THAT(textOf("Said/Text"), testing::AnyOf("Ann: ", "Ann: G", "Ann: Go"));
 }
 
+TEST_F(Dialogs, TheNextLineInputCompletesATimedLineShownWordByWordAndThenAdvancesOneLineAPress)
+{
+    // Each line would hold 10 s by its timer; the input takes over from the timer.
+    const auto content = makeContent(R"([{playDialogWithoutPausingPlayerActions: true, playDialogsAutomatically: true,
+        showDialogLineWordByWord: true, dialogLineWordSpeed: 1, canUseInputToSetNextDialog: true,
+        showFullDialogLineOnInputIfTextPartByPart: true, dialogInfoList: [
+        {dialogOwnerName: Ann, dialogContent: "One, two, three.", delayToShowNextDialogLine: 10},
+        {dialogOwnerName: Ann, dialogContent: "Four, five.", delayToShowNextDialogLine: 10},
+        {dialogOwnerName: Ann, dialogContent: "Six.", delayToShowNextDialogLine: 10}]}])");
+    content->activateDialog();
+    world.run(1.5s);
+    ASSERT_EQ(textOf("Said/Text"), "Ann:  One,  two,");
+
+    runner->inputPlayNextDialogWioutPausingPlayer();
+    EXPECT_EQ(textOf("Said/Text"), "Ann: One, two, three.") << "the line is shown whole";
+    world.run(3s);
+    EXPECT_EQ(textOf("Said/Text"), "Ann: One, two, three.") << "the timer no longer runs";
+
+    runner->inputPlayNextDialogWioutPausingPlayer();
+    world.run(0.2s);
+    EXPECT_EQ(textOf("Said/Text"), "Ann:  Four,");
+    world.run(15s);
+    EXPECT_EQ(textOf("Said/Text"), "Ann:  Four,  five. ") << "one line a press";
+    EXPECT_TRUE(content->dialogInProcess);
+
+    runner->inputPlayNextDialogWioutPausingPlayer();
+    world.run(0.2s);
+    EXPECT_EQ(textOf("Said/Text"), "Ann:  Six.");
+    world.run(15s);
+    runner->inputPlayNextDialogWioutPausingPlayer();
+    world.step();
+    EXPECT_FALSE(content->dialogInProcess);
+    EXPECT_FALSE(runner->dialogInProcess);
+
+    runner->inputPlayNextDialogWioutPausingPlayer();
+    world.step();
+    EXPECT_FALSE(runner->dialogInProcess) << "a press with no conversation running does nothing";
+}
+
 TEST_F(Dialogs, AnExternalTriggerPicksTheConversationAndAdvancesOneThatRuns)
 {
     const auto content = makeContent(annConversations);
