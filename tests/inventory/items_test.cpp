@@ -251,6 +251,60 @@ TEST(InventoryWeight, TotalsCountQuantityForObjectsStoredAsTotals)
     EXPECT_EQ(bag.inventory->inventoryAmountNotTaken, 1);
 }
 
+TEST(InventoryWeight, OverTheLimitItWarnsEachUpdateAndOnceBackUnderItSaysSoEachUpdate)
+{
+    TestWorld world;
+    Bag bag(world);
+    const auto weight = bag.inventory->object()->addComponent<inventoryWeightManager>();
+    weight->mainInventoryManager = bag.inventory;
+    weight->useInventoryWeightLimit = true;
+    weight->inventoryWeightLimit = 5;
+    weight->totalInventoryWeightText = world.add<Text>("Total");
+    weight->totalInventoryWeightSlider = world.add<Slider>("Bar");
+    weight->currentObjectWeightText = world.add<Text>("Selected");
+    weight->currentInventoryObjectWeightPanel = weight->currentObjectWeightText->object();
+    int over = 0;
+    int regular = 0;
+    weight->evenOnWeightLimitReached.addListener(weight, [&] { ++over; });
+    weight->eventOnRegularWeight.addListener(weight, [&] { ++regular; });
+
+    const Shared<inventoryInfo> slot = bag.inventory->inventoryList[0];
+    slot->copyInventoryObject(*slot, *bag.item("Battery", 0));
+    ASSERT_FLOAT_EQ(slot->weight, 2);
+    const auto update = [&] {
+        weight->updateInventoryWeight();
+        world.step(2);
+    };
+
+    slot->amount = 3;
+    update();
+    update();
+    EXPECT_EQ(over, 2) << "every update over the limit";
+    EXPECT_EQ(regular, 0);
+    EXPECT_EQ(weight->totalInventoryWeightText->text(), "6.0 / 5 Kg");
+    EXPECT_FLOAT_EQ(weight->totalInventoryWeightSlider->maxValue(), 5);
+    EXPECT_FLOAT_EQ(weight->totalInventoryWeightSlider->value(), 5) << "the slider holds at its most";
+
+    bag.inventory->setCurrentInventoryObject(slot);
+    weight->updateCurrentInventoryObjectWeight();
+    EXPECT_EQ(weight->currentObjectWeightText->text(), "6.0 Kg (2.00 x 3)");
+    slot->amount = 1;
+    weight->updateCurrentInventoryObjectWeight();
+    EXPECT_EQ(weight->currentObjectWeightText->text(), "2.0 Kg");
+
+    update();
+    update();
+    EXPECT_EQ(over, 2);
+    EXPECT_EQ(regular, 2) << "every update under the limit once it had been passed";
+    EXPECT_TRUE(weight->weightLimitReachedPreviously);
+    EXPECT_EQ(weight->totalInventoryWeightText->text(), "2.0 / 5 Kg");
+
+    weight->useInventoryWeightLimit = false;
+    update();
+    EXPECT_EQ(regular, 3) << "without the limit the last state stands";
+    EXPECT_EQ(weight->totalInventoryWeightText->text(), "2.0");
+}
+
 namespace {
 
 /// A pickup template of one kind, its record on a child, and the builder of that kind.
