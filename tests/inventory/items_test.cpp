@@ -219,14 +219,25 @@ TEST(InventoryWeight, UnitsThatFitUnderTheLimit)
     }
 }
 
+namespace {
+
+/// The bag's weight against a limit.
+Ref<inventoryWeightManager> weighWithLimit(const Bag& bag, float limit)
+{
+    const auto weight = bag.inventory->object()->addComponent<inventoryWeightManager>();
+    weight->mainInventoryManager = bag.inventory;
+    weight->useInventoryWeightLimit = true;
+    weight->inventoryWeightLimit = limit;
+    return weight;
+}
+
+}
+
 TEST(InventoryWeight, TotalsCountQuantityForObjectsStoredAsTotals)
 {
     TestWorld world;
     Bag bag(world);
-    const auto weight = bag.inventory->object()->addComponent<inventoryWeightManager>();
-    weight->mainInventoryManager = bag.inventory;
-    weight->useInventoryWeightLimit = true;
-    weight->inventoryWeightLimit = 5;
+    const auto weight = weighWithLimit(bag, 5);
     bag.inventory->mainInventoryWeightManager = weight;
     bag.inventory->checkWeightLimitToPickObjects = true;
     bag.inventory->eventOnInventoryListChange.addListener(weight, [&] { weight->updateInventoryWeight(); });
@@ -255,10 +266,7 @@ TEST(InventoryWeight, OverTheLimitItWarnsEachUpdateAndOnceBackUnderItSaysSoEachU
 {
     TestWorld world;
     Bag bag(world);
-    const auto weight = bag.inventory->object()->addComponent<inventoryWeightManager>();
-    weight->mainInventoryManager = bag.inventory;
-    weight->useInventoryWeightLimit = true;
-    weight->inventoryWeightLimit = 5;
+    const auto weight = weighWithLimit(bag, 5);
     weight->totalInventoryWeightText = world.add<Text>("Total");
     weight->totalInventoryWeightSlider = world.add<Slider>("Bar");
     weight->currentObjectWeightText = world.add<Text>("Selected");
