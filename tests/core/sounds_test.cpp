@@ -43,6 +43,36 @@ TEST_F(Sounds, AnElementKeepsTheFirstSourceThatItFinds)
     EXPECT_FALSE(second->isPlaying());
 }
 
+TEST_F(Sounds, AnElementWithoutAClipReplaysTheSourceAndADisabledSourceStillStops)
+{
+    const auto source = world.add<AudioSource>();
+    source->setClip(click);
+    AudioElement bare;
+    AudioPlayer::Play(bare, source->object());
+    EXPECT_TRUE(source->isPlaying()) << "the source's own clip, from the start";
+    EXPECT_EQ(source->clip(), click);
+
+    source->setEnabled(false);
+    AudioPlayer::Stop(bare, source->object());
+    EXPECT_FALSE(source->isPlaying());
+    world.step();
+    const size_t stopped = voices();
+
+    AudioElement once{.clip = click};
+    AudioPlayer::PlayOneShot(once, source->object());
+    AudioPlayer::Play(once, source->object());
+    EXPECT_EQ(voices(), stopped) << "a disabled source plays nothing";
+    EXPECT_FALSE(source->isPlaying());
+
+    const auto other = world.add<AudioSource>();
+    AudioElement silent{.audioPlayMethod = AudioPlayMethod::None, .clip = click};
+    AudioPlayer::Play(silent, other->object());
+    AudioPlayer::PlayOneShot(silent, other->object());
+    EXPECT_FALSE(silent.audioSourceAssigned) << "a sound that plays by no method looks for no source";
+    EXPECT_FALSE(other->isPlaying());
+    EXPECT_EQ(voices(), stopped);
+}
+
 TEST_F(Sounds, AnExternalElementGoesOnlyToTheFirstManagersPlayer)
 {
     const auto remote = world.build<AudioElementHolderPlayer>(R"(
