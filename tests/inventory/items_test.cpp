@@ -299,6 +299,13 @@ TEST(InventoryWeight, OverTheLimitItWarnsEachUpdateAndOnceBackUnderItSaysSoEachU
     slot->amount = 1;
     weight->updateCurrentInventoryObjectWeight();
     EXPECT_EQ(weight->currentObjectWeightText->text(), "2.0 Kg");
+    // Halves are rounded away from zero, as every number the game shows with so many decimals.
+    slot->weight = 1.125f;
+    slot->amount = 2;
+    weight->updateCurrentInventoryObjectWeight();
+    EXPECT_EQ(weight->currentObjectWeightText->text(), "2.3 Kg (1.13 x 2)");
+    slot->weight = 2;
+    slot->amount = 1;
 
     update();
     update();

@@ -430,7 +430,7 @@ Routine usingDevicesSystem::holdInteraction()
         if (currentHoldInteractionSlider)
             currentHoldInteractionSlider->setFillAmount(timer / currentHoldInteractionButtonDuration);
         if (holdInteractionTimerText && showHoldInteractionTimer)
-            holdInteractionTimerText->setText(fmt::format("{:.1f}", currentHoldInteractionButtonDuration - timer));
+            holdInteractionTimerText->setText(toText(currentHoldInteractionButtonDuration - timer, 1));
         co_await Wait::nextFrame();
     }
     co_await Wait::nextFrame();

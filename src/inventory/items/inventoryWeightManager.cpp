@@ -56,8 +56,8 @@ void inventoryWeightManager::updateCurrentInventoryObjectWeight()
 
     const inventoryInfo& item = *mainInventoryManager->getCurrentInventoryObjectInfo();
     const float unitWeight = getUnitWeight(item);
-    std::string text = fmt::format("{:.1f} {}", unitWeight * static_cast<float>(item.amount), weightUnit);
-    if (item.amount >= 2) text += fmt::format(" ({:.2f} x {})", unitWeight, item.amount);
+    std::string text = toText(unitWeight * static_cast<float>(item.amount), 1) + " " + weightUnit;
+    if (item.amount >= 2) text += fmt::format(" ({} x {})", toText(unitWeight, 2), item.amount);
     if (currentObjectWeightText) currentObjectWeightText->setText(text);
     if (currentInventoryObjectWeightPanel) currentInventoryObjectWeightPanel->setActive(true);
 }
@@ -100,9 +100,9 @@ Routine inventoryWeightManager::updateFullInventoryWeight()
     if (totalInventoryWeightText) {
         if (useInventoryWeightLimit)
             totalInventoryWeightText->setText(
-                fmt::format("{:.1f} / {} {}", currentTotalWeight, inventoryWeightLimit, weightUnit));
+                fmt::format("{} / {} {}", toText(currentTotalWeight, 1), inventoryWeightLimit, weightUnit));
         else
-            totalInventoryWeightText->setText(fmt::format("{:.1f}", currentTotalWeight));
+            totalInventoryWeightText->setText(toText(currentTotalWeight, 1));
     }
     if (useInventoryWeightLimit && totalInventoryWeightSlider) {
         totalInventoryWeightSlider->setMaxValue(inventoryWeightLimit);
