@@ -9,7 +9,6 @@ namespace Torvane {
 namespace {
 
 constexpr int legCount = 2;
-constexpr float minIKValue = 0.001f;  ///< Below this weight a foot is left to the animation.
 constexpr float levelTolerance = 0.02f;  ///< Metres between the ground under two feet that still stand level.
 
 void askFor(const Ref<Transform>& bone)
@@ -38,10 +37,12 @@ void IKFootSystem::onLateUpdate()
 {
     if (!IKFootSystemEnabled) return;
 
-    const bool usingIKFootPreviously = std::exchange(canUseIkFoot, feetCanBePlaced());
+    canUseIkFoot = feetCanBePlaced();
+    const bool turnedUsable = canUseIkFoot && !usingIKFootPreviously;
+    usingIKFootPreviously = canUseIkFoot;
     if (!canUseIkFoot) return;
 
-    if (!usingIKFootPreviously) hipsPosition = playerTransform->inverseTransformPoint(hips->position());
+    if (turnedUsable) hipsPosition = playerTransform->inverseTransformPoint(hips->position());
     hips->setPosition(playerTransform->transformPoint(hipsPosition));
     initialPositionAssigned = true;
 }
@@ -64,8 +65,9 @@ void IKFootSystem::updateOnAnimatorIKState()
     // Nothing here moves the root, so its up holds for the whole pass.
     currentTransfrormUp = playerTransform->up();
 
-    float newHipsOffset = 0;
-    if (playerControllerManager->playerOnGround) {
+    newHipsOffset = 0;
+    playerOnGround = playerControllerManager->playerOnGround;
+    if (playerOnGround) {
         // Both legs' records and bones lie apart: asked for together, they come at once rather than as each
         // probe reaches them.
         for (int index = 0; index < legCount; ++index) {
@@ -78,23 +80,21 @@ void IKFootSystem::updateOnAnimatorIKState()
             newHipsOffset = Math::max(newHipsOffset, probeGround(*legInfoList[index]));
     }
 
-    const bool playerIsMoving = playerControllerManager->isPlayerMoving(0);
-    lowerHips(newHipsOffset, playerIsMoving);
-    // Whether the feet stand level is asked of each leg, of the ground under both: what it reads is read once, and
-    // only where it can take a foot's weight away.
-    if (!IKFootPaused && !playerIsMoving) {
+    playerIsMoving = playerControllerManager->isPlayerMoving(0);
+    lowerHips();
+    currentGravityNormal = playerControllerManager->getCurrentNormal();
+    // Whether the feet stand level is asked of each leg, of the ground under both: it is worked out once, and only
+    // where it can take a foot's weight away.
+    if (!IKFootPaused && !playerIsMoving)
         feetHeightDifference = Math::abs(localHeight(leftFootHitPoint)) - Math::abs(localHeight(rightFootHitPoint));
-        currentGravityNormal = playerControllerManager->getCurrentNormal();
-    }
-    for (int index = 0; index < legCount; ++index) placeFoot(*legInfoList[index], playerIsMoving);
+    for (int index = 0; index < legCount; ++index) placeFoot(*legInfoList[index]);
 }
 
 float IKFootSystem::probeGround(legInfo& leg)
 {
     RaycastHit hit;
-    float startHeight = 0;
     const auto acceptHit = [&] {
-        leg.raycastDistance = startHeight;
+        leg.raycastDistance = currentRaycastDistance;
         leg.surfaceDistance = hit.distance;
         leg.surfacePoint = hit.point;
         leg.surfaceNormal = hit.normal;
@@ -106,23 +106,23 @@ float IKFootSystem::probeGround(legInfo& leg)
     const Vec3 localFoot = playerTransform->inverseTransformPoint(leg.foot->position());
 
     leg.surfaceDistance = noSurface;
-    if (castDown(leg, localFoot, kneeHeight, hit, startHeight)) acceptHit();
+    if (castDown(leg, localFoot, kneeHeight, hit)) acceptHit();
 
     // The toes count only on a level step above the heel's ground.
-    if (castDown(leg, playerTransform->inverseTransformPoint(leg.toes->position()), kneeHeight, hit, startHeight) &&
+    if (castDown(leg, playerTransform->inverseTransformPoint(leg.toes->position()), kneeHeight, hit) &&
         hit.distance < leg.surfaceDistance && hit.normal == currentTransfrormUp)
         acceptHit();
 
     (leg.IKGoal == LimbGoal::rightFoot ? rightFootHitPoint : leftFootHitPoint) = leg.surfacePoint;
     if (leg.surfaceDistance == noSurface) return 0;
-    return leg.surfaceDistance - leg.raycastDistance - localFoot.y;
+    newOffset = leg.surfaceDistance - leg.raycastDistance - localFoot.y;
+    return newOffset;
 }
 
-bool IKFootSystem::castDown(const legInfo& leg, Vec3 localBone, float kneeHeight, RaycastHit& hit,
-                            float& startHeight) const
+bool IKFootSystem::castDown(const legInfo& leg, Vec3 localBone, float kneeHeight, RaycastHit& hit)
 {
-    const Vec3 newRaycastPosition = raycastPosition(localBone, kneeHeight, startHeight);
-    const float newRaycastDistance = startHeight + leg.offset + leg.maxLegLength - 2 * extraFootOffset;
+    newRaycastPosition = raycastPosition(localBone, kneeHeight, currentRaycastDistance);
+    newRaycastDistance = currentRaycastDistance + leg.offset + leg.maxLegLength - 2 * extraFootOffset;
     return !newRaycastPosition.hasNaN() && Physics::raycast(newRaycastPosition, -currentTransfrormUp, hit,
                                                             newRaycastDistance, layerMask, Triggers::ignore);
 }
@@ -139,7 +139,7 @@ Vec3 IKFootSystem::raycastPosition(Vec3 localTarget, float kneeHeight, float& ne
     return playerTransform->transformPoint(localTarget.withY(kneeHeight));
 }
 
-void IKFootSystem::lowerHips(float newHipsOffset, bool playerIsMoving)
+void IKFootSystem::lowerHips()
 {
     if (IKFootPaused)
         newHipsOffset = 0;
@@ -154,19 +154,20 @@ void IKFootSystem::lowerHips(float newHipsOffset, bool playerIsMoving)
 }
 
 // The legs are solved before the hips come down, so the goal lies higher by the hips' offset.
-void IKFootSystem::placeFoot(legInfo& leg, bool playerIsMoving)
+void IKFootSystem::placeFoot(legInfo& leg)
 {
-    Vec3 newFootPosition = mainAnimator->ikPosition(leg.IKGoal);
-    Quat newFootRotation = mainAnimator->ikRotation(leg.IKGoal);
-    float targetWeight = leg.IKWeight - 1;
+    currentIKGoal = leg.IKGoal;
+    newFootPosition = mainAnimator->ikPosition(currentIKGoal);
+    newFootRotation = mainAnimator->ikRotation(currentIKGoal);
+    targetWeight = leg.IKWeight - 1;
     float speed = IKWeightDisabledSpeed;
 
     const float heightAboveGround = playerTransform->inverseTransformDirection(newFootPosition - leg.surfacePoint).y;
     const bool sinks = heightAboveGround - leg.offset - extraFootOffset - currentHipsOffset < 0;
 
-    if (playerControllerManager->playerOnGround && leg.surfaceDistance != noSurface && sinks) {
+    if (playerOnGround && leg.surfaceDistance != noSurface && sinks) {
         const Vec3 up = currentTransfrormUp;
-        const Vec3 localFootPosition =
+        localFootPosition =
             playerTransform->inverseTransformPoint(newFootPosition).withY(localHeight(leg.surfacePoint));
         newFootPosition = playerTransform->transformPoint(localFootPosition) +
                           up * (leg.offset + currentHipsOffset - extraFootOffset);
@@ -175,13 +176,13 @@ void IKFootSystem::placeFoot(legInfo& leg, bool playerIsMoving)
         speed = IKWeightEnabledSpeed;
     }
 
-    const bool removeIKValue = IKFootPaused || (!playerIsMoving && standsLevel(leg));
+    removeIKValue = IKFootPaused || (!playerIsMoving && standsLevel(leg));
     if (removeIKValue) targetWeight = 0;
 
     const float fraction = initialPositionAssigned ? speed * Time::physicsStep() : 1;
     leg.IKWeight = Math::clamp01(Math::lerp(leg.IKWeight, targetWeight, fraction));
     if (leg.IKWeight >= minIKValue)
-        setLimbGoal(*mainAnimator, leg.IKGoal, leg.IKWeight, newFootPosition, newFootRotation);
+        setLimbGoal(*mainAnimator, currentIKGoal, leg.IKWeight, newFootPosition, newFootRotation);
 }
 
 bool IKFootSystem::standsLevel(const legInfo& leg) const

@@ -49,10 +49,28 @@ public:
     // State
     bool canUseIkFoot = false;
     bool IKFootPaused = false;
+    bool removeIKValue = false;  ///< The foot of the leg in hand is handed back to the animation.
+    bool usingIKFootPreviously = false;
+    bool initialPositionAssigned = false;  ///< The hips have been held once: from now on, changes are smoothed.
+    bool playerOnGround = false;
+    bool playerIsMoving = false;
+    float newHipsOffset = 0;  ///< Metres that the lowest foot asks the hips down, within the bounds.
     float currentHipsOffset = 0;  ///< Metres by which the hips are lowered.
+    float newOffset = 0;  ///< The share of the last leg that found ground.
+    float newRaycastDistance = 0;  ///< Length of the last ray.
+    float currentRaycastDistance = 0;  ///< Height of the last ray's start above its bone.
+    float targetWeight = 0;  ///< Of the leg in hand.
+    float minIKValue = 0.001f;  ///< Below this weight a foot is left to the animation.
     Vec3 hipsPosition;  ///< Worked out in the animation pass, and applied in the late update.
+    Vec3 newRaycastPosition;  ///< Start of the last ray.
+    Vec3 newFootPosition;  ///< Goal of the leg in hand.
+    Vec3 localFootPosition;  ///< The same, in the root's space, while it is set onto the ground.
+    Vec3 currentTransfrormUp;  ///< The root's up, read once a pass.
+    Vec3 currentGravityNormal;
     Vec3 rightFootHitPoint;
     Vec3 leftFootHitPoint;
+    Quat newFootRotation;
+    LimbGoal currentIKGoal = LimbGoal::leftFoot;  ///< Of the leg in hand.
 
     void updateOnAnimatorIKState() override;
 
@@ -75,20 +93,16 @@ private:
     float localHeight(Vec3 position) const;
     bool feetCanBePlaced() const;
     /// Casts from above the bone at `localBone`, raised to `kneeHeight`; in `startHeight`, how far up that is.
-    bool castDown(const legInfo& leg, Vec3 localBone, float kneeHeight, RaycastHit& hit, float& startHeight) const;
+    bool castDown(const legInfo& leg, Vec3 localBone, float kneeHeight, RaycastHit& hit);
     Vec3 raycastPosition(Vec3 localTarget, float kneeHeight, float& newDistance) const;
 
     /// Returns how far the hips must come down for this foot to reach.
     float probeGround(legInfo& leg);
-    void lowerHips(float newHipsOffset, bool playerIsMoving);
-    void placeFoot(legInfo& leg, bool playerIsMoving);
+    void lowerHips();
+    void placeFoot(legInfo& leg);
     /// Of the ground under both feet, as this pass found it: needs `feetHeightDifference` worked out for the pass.
     bool standsLevel(const legInfo& leg) const;
 
-    bool initialPositionAssigned = false;
-    // Read once in each pass.
-    Vec3 currentTransfrormUp;
-    Vec3 currentGravityNormal;
     float feetHeightDifference = 0;  ///< Local height of the left foot's ground less the right's, each as a distance.
 };
 

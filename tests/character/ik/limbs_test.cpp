@@ -61,6 +61,34 @@ TEST_F(BodyLimbs, FeetStandOnGroundOfTwoHeightsUntilPaused)
     EXPECT_NEAR(bone(HumanBone::leftFoot)->position().y, ankle, 0.01f);
 }
 
+// The pass keeps what it worked out: the hips' offset within its bound, and the last leg's goal and whether its foot
+// goes back to the animation.
+TEST_F(BodyLimbs, TheFootPassKeepsTheHipsOffsetAndTheLastLegsState)
+{
+    const Ref<IKFootSystem> feet = character->getComponent<IKFootSystem>();
+    feet->hipsPositionUpClampAmount = 0.2f;
+    ground->transform()->translate({0, -0.3f, 0});
+    block({1.02f, -0.5f, 0}, {2, 1, 2});
+    world.run(1.5s);
+
+    EXPECT_TRUE(feet->playerOnGround);
+    EXPECT_FALSE(feet->playerIsMoving);
+    EXPECT_TRUE(feet->usingIKFootPreviously);
+    EXPECT_TRUE(feet->initialPositionAssigned);
+    EXPECT_FLOAT_EQ(feet->newHipsOffset, 0.2f) << "a step of 0.3 asks for more than the bound";
+    EXPECT_NEAR(feet->currentHipsOffset, 0.2f, 0.01f);
+    EXPECT_EQ(feet->currentIKGoal, feet->legInfoList[1]->IKGoal);
+    EXPECT_EQ(feet->currentGravityNormal, Vec3::up);
+    EXPECT_FALSE(feet->removeIKValue) << "the feet stand at two heights";
+    EXPECT_EQ(feet->minIKValue, 0.001f);
+
+    feet->setIKFootPausedState(true);
+    world.run(0.1s);
+    EXPECT_EQ(feet->newHipsOffset, 0);
+    EXPECT_TRUE(feet->removeIKValue);
+    EXPECT_EQ(feet->targetWeight, 0);
+}
+
 TEST_F(BodyLimbs, FeetStandingStillOnLevelGroundAreLeftToTheAnimationUntilTheGroundUnderOneRises)
 {
     const Ref<IKFootSystem> feet = character->getComponent<IKFootSystem>();
