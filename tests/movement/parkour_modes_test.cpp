@@ -289,6 +289,37 @@ TEST_F(ParkourModes, AWallJumpWithNoPushOrTurnSpeedStillLeavesTheWallAndTurnsAro
     EXPECT_NEAR(Vec3::angle(player->playerTransform->forward(), Vec3::back), 0, 1) << "turned around";
 }
 
+// A wall is caught by its signed facing angle: one turned the other way at the same size is not. The body sticks 0.1
+// off the face, a unit above the ray's hit.
+TEST_F(ParkourModes, AWallIsCaughtBySignedAngleAndHeldOffItsFaceAUnitAboveTheHit)
+{
+    wallSlide->slideDownOnWall = false;
+    wallSlide->slideDownIfInputNotPressed = false;
+    world.build(R"(
+name: Climbing Wall
+position: [0, 7, 500.7]
+components: {BoxCollider: {size: [8, 4, 1]}}
+)");
+    const auto catches = [&](float yaw) {
+        wallSlide->setCheckIfDetectSlideActiveState(false);
+        wallSlide->lastTimeSlideActive = -10;
+        player->playerTransform->setPose({0, 6, 500}, Quat::euler(0, yaw, 0));
+        player->mainRigidbody->setVelocity(Vec3::zero);
+        wallSlide->setCheckIfDetectSlideActiveState(true);
+        world.run(0.05s);
+        return wallSlide->slideActive;
+    };
+
+    EXPECT_FALSE(catches(-40)) << "a positive facing angle past the limit";
+    EXPECT_TRUE(catches(40)) << "a negative one, however large";
+    EXPECT_TRUE(catches(0));
+    const Vec3 stick{0, 8, 500.1f};
+    EXPECT_LT(Vec3::distance(wallSlide->adherePosition, stick), 1e-3f);
+    world.run(1s);
+    EXPECT_LT(Vec3::distance(player->mainRigidbody->position(), stick), 0.02f);
+    wallSlide->setCheckIfDetectSlideActiveState(false);
+}
+
 // Both modes stop the character as the controller does: the body, the controller's own velocity and its last change.
 TEST_F(ParkourModes, StartingOnABeamOrAWallStopsTheControllersVelocityToo)
 {
