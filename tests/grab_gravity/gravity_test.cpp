@@ -268,6 +268,30 @@ TEST(Gravity, ARideBegunOrEndedDuringATurnNeverHangsTheCharacterFromItsOwnPivot)
     EXPECT_TRUE(play.world.takeFaults().empty());
 }
 
+// A flight that cannot turn onto its surface in time gives up its due time and 5 s after it starts; upright, neither
+// the turn nor the flight to a surface is asked for.
+TEST(Gravity, AFlightThatCannotArriveEndsFiveSecondsPastItsDueTime)
+{
+    GravityStation play;
+    play.gravity->setZeroGravityModeOnState(true);
+    play.gravity->canResetRotationOnZeroGravityMode = true;
+    play.gravity->canAdjustToForwardSurface = true;
+    play.player->transform()->translate(Vec3::up * 2, Space::world);
+    play.world.run(0.5s);
+    ASSERT_FALSE(play.gravity->onGround) << "afloat";
+    play.gravity->inputResetRotationOnZeroGravity();
+    play.gravity->inputAdjustToSurfaceOnZeroGravity();
+    EXPECT_FALSE(play.gravity->rotating);
+    EXPECT_FALSE(play.gravity->isTeleportInProcess());
+
+    const Vec3 pivot = play.player->transform()->position() + play.player->transform()->up();
+    const Vec3 target = pivot + Vec3::up * 2;
+    const float start = Time::now();
+    play.gravity->teleportPlayer(target, 4, play.wallNormal, 0.001f);
+    ASSERT_TRUE(play.world.runUntil([&] { return !play.gravity->isTeleportInProcess(); }, 8s));
+    EXPECT_NEAR(Time::now() - start, 0.5f + 5, 0.05f) << "2 m at 4 m/s, and 5 s more";
+}
+
 TEST(Gravity, ZeroGravityEndsFreeFloatingAndAFlightGivesTheControlBack)
 {
     GravityStation play;
