@@ -3,8 +3,10 @@
 #include "abilities/powers/modules/changeObjectsPositionPower.h"
 #include "abilities/powers/modules/joinObjectsPower.h"
 #include "abilities/powers/modules/pushObjectsPower.h"
+#include "damage/applying/applyDamage.h"
 #include "support/TestWorld.h"
 #include "support/testing.h"
+#include "vehicles/manager/vehicleHUDManager.h"
 
 namespace Torvane {
 namespace {
@@ -147,6 +149,41 @@ TEST(PushPower, EachModePushesTheBodyItFindsAlongItsOwnDirection)
         ASSERT_TRUE(world.runUntil([&] { return crate->velocity().lengthSquared() > 0; }, 1s));
         EXPECT_LT((crate->velocity() - row.velocity).length(), 0.01f) << row.fromCentre << " " << row.fromForward;
     }
+}
+
+// A vehicle takes a fifth of the push, once in each activation however many of its colliders lie in reach.
+TEST(PushPower, AVehicleIsPushedOnceAtAFifthOfTheForce)
+{
+    TestWorld world;
+    world.build(R"(
+name: Floor
+position: [0, -0.5, 0]
+components: {BoxCollider: {size: [80, 1, 80]}}
+)");
+    const auto car = world.spawn<vehicleHUDManager>("vehicles/saloon", {0, 0.2f, 0});
+    const auto push = world.add<pushObjectsPower>("Pusher");
+    const auto camera = world.add<Transform>("Camera");
+    camera->setRotation(Quat::euler(0, 90, 0));
+    push->transform()->setPosition({0, 1, 0});
+    push->playerGameObject = push->object();
+    push->pushObjectsCenter = push->transform();
+    push->mainCameraTransform = camera;
+    push->useCustomPushCenterDistance = true;
+    push->pushCenterDistance = 4;
+    push->layer = LayerMask::all();
+    world.run(2s);
+
+    const Ref<Rigidbody> body = applyDamage::applyForce(car->object());
+    ASSERT_TRUE(body);
+    const float before = body->velocity().x;
+    push->activatePower();
+    int collidersInReach = 0;
+    for (const auto& collider : push->colliders)
+        if (collider && !collider->isTrigger() && collider->transform()->isChildOf(car->transform()))
+            ++collidersInReach;
+    ASSERT_GT(collidersInReach, 1);
+    world.runUntil([&] { return body->velocity().x - before > 0.1f; }, 1s);
+    EXPECT_NEAR(body->velocity().x - before, 800 * Time::physicsStep(), 2) << "800 for each kilogram, once";
 }
 
 }
