@@ -48,6 +48,68 @@ TEST(Gravity, TheControllerReadsTheNormalCentreAndSearchesThroughTheGravityBase)
     EXPECT_TRUE(base->isPlayerSearchingGravitySurface());
 }
 
+// The body fades to the power's colour, or back to white, over about a second, and only in the slots flagged, and not
+// at all when more slots are flagged than it has. The regular normal turns it white but leaves the gravity marked
+// changed or not as it was.
+TEST(Gravity, TheBodyFadesToThePowerColourAndTheRegularNormalFadesItWhiteLeavingTheChangedMark)
+{
+    GravityStation play;
+    const Ref<Renderer> body = play.gravity->playerRenderer;
+    ASSERT_TRUE(body);
+    const Color power(1, 0, 0, 1);
+    play.gravity->changeModelColor = true;
+    play.gravity->originalPowerColor = power;
+    play.gravity->materialToChange = {true};
+    const auto colourNear = [&](Color wanted) {
+        return (body->material(0)->color().toVec4() - wanted.toVec4()).lengthSquared() < 1e-6f;
+    };
+
+    play.gravity->changeColor(true);
+    play.world.run(1.1s);
+    EXPECT_TRUE(colourNear(power));
+
+    for (const bool changed : {true, false}) {
+        play.gravity->gravityPowerActive = changed;
+        play.gravity->setNormal(Vec3::up);
+        EXPECT_EQ(play.gravity->isGravityPowerActive(), changed);
+    }
+    play.world.run(1.1s);
+    EXPECT_TRUE(colourNear(Color::white));
+
+    play.gravity->materialToChange.clear();
+    for (int slot = 0; slot <= body->materialCount(); ++slot) play.gravity->materialToChange.add(true);
+    play.gravity->changeColor(true);
+    play.world.run(1.1s);
+    EXPECT_TRUE(colourNear(Color::white));
+
+    play.gravity->setNormal(play.wallNormal);
+    EXPECT_TRUE(play.gravity->isGravityPowerActive());
+    EXPECT_EQ(play.gravity->getCurrentRotatingNormal(), play.wallNormal);
+}
+
+// Taking the first normal from how the character was placed, with nothing below to stand on: an upright character
+// keeps the regular gravity, a tilted one is turned to stand on its own up axis negated.
+TEST(Gravity, AStartFromThePlacementKeepsAnUprightCharacterAndTurnsATiltedOneOntoItsUpNegated)
+{
+    for (const float tilt : {0.f, 30.f}) {
+        SCOPED_TRACE(tilt);
+        TestWorld world;
+        const Quat placed = Quat::euler(0, 0, tilt);
+        const auto gravity = world.spawn<gravitySystem>("player/player", {0, 500, 0}, placed);
+        ASSERT_TRUE(gravity);
+        gravity->startWithNewGravity = true;
+        gravity->usePlayerRotation = true;
+        gravity->adjustRotationToSurfaceFound = true;
+        world.step();
+
+        const Vec3 expected = tilt == 0 ? Vec3::up : -(placed * Vec3::up);
+        EXPECT_EQ(gravity->getCurrentNormal(), expected);
+        EXPECT_EQ(gravity->getCurrentRotatingNormal(), expected);
+        EXPECT_EQ(gravity->isGravityPowerActive(), tilt != 0);
+        EXPECT_LT(Vec3::angle(gravity->transform()->up(), expected), 0.01f);
+    }
+}
+
 TEST(Gravity, ThePlayerFliesOntoTheWallWalksOnItAndComesBack)
 {
     for (const double frameRate : {30, 60, 144}) {
