@@ -160,6 +160,37 @@ TEST(LockedCamera, LooksAtThePlayerOnEitherSideWithinItsLimits)
     }
 }
 
+// A pitch above 180 (looking up) is read as negative and held between the lower limit and level, whatever the upper
+// limit; one below it is held within both limits.
+TEST(LockedCamera, LooksUpNoHigherThanItsLowerPitchLimitAndDownNoLowerThanItsUpperOne)
+{
+    LockedBench bench;
+    const Shared<cameraAxis> camera = bench.makeCamera({0, 3, -5});
+    camera->lookAtPlayerPosition = true;
+    camera->lookAtPlayerPositionSpeed = 60;
+    camera->lookAtCustomTarget = true;
+    camera->customTargetToLook = createObject("Look Target")->transform();
+    camera->useRotationLimits = true;
+    bench.lock(camera);
+
+    /// Ahead of the camera, this many degrees below level.
+    const auto below = [](float degrees) { return Vec3(0, 3 - 5 * Math::tan(degrees * Math::degToRad), 0); };
+    const struct {
+        Vec2 limits;
+        Vec3 target;
+        float pitch;
+    } cases[] = {
+        {{-30, 20}, below(10), 10},  {{-30, 20}, below(-63), -30}, {{-30, 20}, below(78), 20},
+        {{-30, -10}, below(-5), -5}, {{-30, -10}, below(5), -10},
+    };
+    for (const auto& [limits, target, pitch] : cases) {
+        camera->rotationLimitsX = limits;
+        camera->customTargetToLook->setPosition(target);
+        bench.world.run(0.3s);
+        EXPECT_NEAR(bench.viewPitch(), pitch, 0.5f) << toText(target);
+    }
+}
+
 TEST(LockedCamera, TurnsByInputWithinItsRangeAndSpringsBack)
 {
     LockedBench bench;
