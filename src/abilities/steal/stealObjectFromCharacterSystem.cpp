@@ -76,12 +76,15 @@ Ref<SceneObject> stealObjectFromCharacterSystem::findTarget()
     const bool freeCamera = !mainPlayerCamera || mainPlayerCamera->isCameraTypeFree();
 
     auto& around = mainAIAroundManager->charactersAround;
+    // The manager keeps each brain at its character's place: an entry leaves both lists together.
+    auto& brains = mainAIAroundManager->findObjectivesSystemList;
     Ref<SceneObject> nearest;
     float nearestDistance = farthestTarget;
     for (int i = around.size() - 1; i >= 0; i--) {
         const auto character = around[i];
         if (!character || applyDamage::checkIfDead(character->object())) {
             around.removeAt(i);
+            if (brains.hasIndex(i)) brains.removeAt(i);
             continue;
         }
         if (useMaxDistanceToCameraCenter && freeCamera && mainCamera) {
