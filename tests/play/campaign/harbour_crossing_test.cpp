@@ -44,4 +44,46 @@ TEST(HarbourCrossing, WalkedOffWithoutTheGliderThePlayerIsToldWhenToOpenItAndCom
     EXPECT_GT(player->transform()->position().y, -2) << "down by the floor";
 }
 
+// The drop from the lookout lasts under a second. The glider opened 0.6 s after its press, so that one pressed as
+// the player saw himself fall, half a second into the drop, never opened before the water. Now it opens at once on
+// its press, and a late press still glides him some way down the harbour.
+TEST(HarbourCrossing, TheGliderPressedLateInTheDropStillOpensAndGlidesDownTheHarbour)
+{
+    struct Case {
+        float late;  // Seconds into the drop.
+        float landsSouthOf;  // The z that the glide passes before the water.
+    };
+    for (const Case c : {Case{0.1f, 30}, Case{0.4f, 36}, Case{0.6f, 42}}) {
+        SCOPED_TRACE(fmt::format("pressed {} s into the drop", c.late));
+        TestWorld world;
+        TestUser user(world);
+        ASSERT_TRUE(startLevel(world, 16));
+        Steps steps(world, user);
+        world.run(1s);
+        steps.click("Objective/OK");
+        const Ref<playerController> player = steps.player();
+        const Ref<swimSystem> swim = player->getComponent<swimSystem>();
+        const Ref<paragliderSystem> glider = player->getComponent<paragliderSystem>();
+
+        steps.lookAt({60, 6, 44});
+        steps.keyDown(KeyCode::W);
+        ASSERT_TRUE(world.runUntil([&] { return !player->isPlayerOnGround(); }, 4s));
+        world.run(TestWorld::Seconds(c.late));
+        steps.press(KeyCode::LeftControl);
+        steps.lookAt({54, -2, 6}, 4);
+        bool glided = false;
+        ASSERT_TRUE(world.runUntil(
+            [&] {
+                glided = glided || glider->paragliderModeActive;
+                return swim->swimSystemActive;
+            },
+            10s));
+        steps.keyUp(KeyCode::W);
+        if (c.late > 0.5f) TestUser::screenshot("harbour_crossing_late_glide.png");
+        EXPECT_TRUE(glided) << "the glider never opened";
+        EXPECT_LT(player->transform()->position().z, c.landsSouthOf)
+            << "he came down at " << toText(player->transform()->position());
+    }
+}
+
 }
