@@ -1,7 +1,9 @@
 // Level 17, the harbour crossing, by keys: a player who walks off the lookout without opening the glider.
 #include "character/controller/playerController.h"
+#include "missions/markers/playerScreenObjectivesSystem.h"
 #include "movement/modes/paragliderSystem.h"
 #include "movement/modes/swimSystem.h"
+#include "play/campaign/crowding.h"
 #include "play/campaign/routes.h"
 #include "play/campaign/steering.h"
 #include "play/campaign/steps.h"
@@ -84,6 +86,71 @@ TEST(HarbourCrossing, TheGliderPressedLateInTheDropStillOpensAndGlidesDownTheHar
         EXPECT_LT(player->transform()->position().z, c.landsSouthOf)
             << "he came down at " << toText(player->transform()->position());
     }
+}
+
+namespace {
+
+/// Frame by frame, whether the weight panel, shown by a floating crate within reach, lies over the parcel's marker or
+/// its distance.
+class WeightOverTheParcelsMarker : public Component {
+public:
+    std::vector<std::string> over;
+
+protected:
+    void onLateUpdate() override
+    {
+        const Ref<SceneObject> weight = findObject("Secondary HUD/Weight Panel");
+        const Ref<playerScreenObjectivesSystem> viewer = findInScene<playerScreenObjectivesSystem>();
+        if (!weight || !weight->activeInHierarchy() || !viewer) return;
+        const Box panel = boxOf(weight);
+        for (const auto& marker : viewer->objectiveList) {
+            if (!marker->mapObject || marker->mapObject->name() != "Parcel") continue;
+            std::vector<Ref<SceneObject>> parts{marker->onScreenIcon};
+            if (marker->iconText) parts.push_back(marker->iconText->object());
+            for (const Ref<SceneObject>& part : parts)
+                if (part && part->activeInHierarchy() && panel.overlaps(boxOf(part))) {
+                    if (over.empty()) TestUser::screenshot("harbour_crossing_weight_over_marker.png");
+                    over.push_back(fmt::format("{} at {:.1f} s, the player at {}", part->name(), Time::sinceSceneLoad(),
+                                               toText(findObject("Player 1/Character")->transform()->position())));
+                }
+        }
+    }
+};
+
+}
+
+// The weight panel, over the view's middle, showed "20Kg" over the parcel's marker as the player swam past a crate
+// afloat on the way from where the glide ends to the pontoon. The crates and barrels now float off the ways to it, from
+// where the glide ends and from the lookout's foot, where one who walks off without it comes down.
+TEST(HarbourCrossing, NoFloatingCratesWeightLiesOverTheParcelsMarkerOnTheWayToThePontoon)
+{
+    {
+        SCOPED_TRACE("by the route");
+        TestWorld world;
+        TestUser user(world);
+        ASSERT_TRUE(startLevel(world, 16));
+        const Ref<WeightOverTheParcelsMarker> watch = world.add<WeightOverTheParcelsMarker>("Weight Watch");
+        EXPECT_TRUE(playLevel17(world, user));
+        EXPECT_THAT(watch->over, testing::IsEmpty());
+    }
+    SCOPED_TRACE("walked off without the glider, and swum straight to the pontoon");
+    TestWorld world;
+    TestUser user(world);
+    ASSERT_TRUE(startLevel(world, 16));
+    Steps steps(world, user);
+    world.run(1s);
+    steps.click("Objective/OK");
+    const Ref<swimSystem> swim = steps.player()->getComponent<swimSystem>();
+    const Ref<WeightOverTheParcelsMarker> watch = world.add<WeightOverTheParcelsMarker>("Weight Watch");
+    steps.lookAt({60, 6, 44});
+    steps.keyDown(KeyCode::W);
+    ASSERT_TRUE(world.runUntil([&] { return swim->swimSystemActive; }, 5s)) << "he did not land in the harbour";
+    steps.keyUp(KeyCode::W);
+    world.run(2.5s);
+    constexpr Vec3 offThePontoonsNorthEdge{55, -0.35f, 10.3f};
+    steps.lookAt(offThePontoonsNorthEdge, 4);
+    EXPECT_TRUE(steps.walkTo(offThePontoonsNorthEdge, 0.3f, 40s));
+    EXPECT_THAT(watch->over, testing::IsEmpty());
 }
 
 }
