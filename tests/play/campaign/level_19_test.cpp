@@ -5,10 +5,12 @@
 #include "game/GamePlayManager.h"
 #include "missions/markers/playerScreenObjectivesSystem.h"
 #include "movement/modes/swimSystem.h"
+#include "platform/ui/Canvas.h"
 #include "play/campaign/routes.h"
 #include "play/campaign/steering.h"
 #include "play/campaign/steps.h"
 #include "support/testing.h"
+#include "ui/menus/menuPause.h"
 #include "vehicles/manager/vehicleHUDManager.h"
 
 namespace Torvane::campaign {
@@ -139,6 +141,37 @@ TEST(RaidOnTheDocks, TheClosingViewShowsNoVehiclePanel)
     ASSERT_TRUE(playLevel19(world, user));
     EXPECT_GT(watch->framesOfClosing, 60);
     EXPECT_EQ(watch->framesWithAPanel, 0);
+}
+
+// The boat's log of its speed and heading lay over the pause menu, sharp at its top left corner, as Escape paused the
+// crossing: its canvas stood in front of the player's. It now lies behind the player's canvas, under the pause menu's
+// blur, and shows again as the crossing goes on.
+TEST(RaidOnTheDocks, ThePauseMenuCoversTheBoatsLog)
+{
+    TestWorld world(seedFromEnvironment());
+    TestUser user(world);
+    ASSERT_TRUE(startLevel(world, raid));
+    ASSERT_TRUE(boardLevel19Boat(world, user));
+    const Ref<SceneObject> log = findObject("Boat/Speed Log/Canvas", Inactive::include);
+    const Ref<SceneObject> pauseScreens = findObject("Pause Layer/Pause Screens", Inactive::include);
+    ASSERT_TRUE(log && pauseScreens);
+    user.keyDown(KeyCode::W);
+    world.run(2s);
+    user.keyUp(KeyCode::W);
+    ASSERT_TRUE(log->activeInHierarchy()) << "the log does not show while the boat is motored";
+
+    user.press(KeyCode::Escape);
+    world.run(0.5s);
+    ASSERT_TRUE(findInScene<menuPause>()->gamePaused);
+    TestUser::screenshot("level_19_paused_on_the_boat.png");
+    EXPECT_LT(log->getComponent<Canvas>()->sortingOrder, Canvas::rootOf(pauseScreens->transform())->sortingOrder)
+        << "the log is drawn over the pause menu";
+
+    user.press(KeyCode::Escape);
+    world.run(0.5s);
+    EXPECT_FALSE(findInScene<menuPause>()->gamePaused);
+    EXPECT_TRUE(log->activeInHierarchy());
+    EXPECT_TRUE(world.takeFaults().empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Level19, RaidOnTheDocks, testing::Bool(),
