@@ -5,12 +5,14 @@
 #include "input/touch/touchButtonListener.h"
 #include "platform/app/AllocationCounter.h"
 #include "platform/scene/search.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/text/Text.h"
 #include "play/campaign/crowding.h"
 #include "support/PlaySession.h"
 #include "support/testing.h"
+#include "ui/menus/menuPause.h"
 #include "vehicles/aircraft/airCraftController.h"
 #include "vehicles/manager/vehicleHUDManager.h"
 #include "vehicles/panels/shipInterfaceInfo.h"
@@ -240,6 +242,31 @@ TEST_F(AirfieldByKeyboard, ThePanelNamesTheTakeOffKeyAndTheSpeedsUnit)
         findObject("Airfield/Parked Aeroplane/Instrument Panel/Canvas/Frame/Speed/Value")->getComponent<Text>()->text();
     EXPECT_TRUE(speed.ends_with(" m/s")) << speed;
     EXPECT_EQ(findObject("Vehicle Speed Unit")->getComponent<Text>()->text(), "m/s");
+    EXPECT_TRUE(world.takeFaults().empty());
+}
+
+// The instrument panel lay over the pause menu, sharp over its blur, as Escape paused the flight: its canvas stood in
+// front of the player's. It now lies behind it, and shows again as the flight goes on.
+TEST_F(AirfieldByKeyboard, ThePauseMenuCoversTheInstrumentPanel)
+{
+    ASSERT_TRUE(seatedByKeys());
+    const Ref<SceneObject> panel = findObject("Airfield/Parked Aeroplane/Instrument Panel/Canvas");
+    const Ref<SceneObject> pauseScreens = findObject("Pause Layer/Pause Screens", Inactive::include);
+    ASSERT_TRUE(panel && pauseScreens);
+    ASSERT_TRUE(panel->activeInHierarchy());
+
+    user.press(KeyCode::Escape);
+    world.run(0.5s);
+    ASSERT_TRUE(findInScene<menuPause>()->gamePaused);
+    TestUser::screenshot("aeroplane_paused.png");
+    EXPECT_LT(panel->getComponent<Canvas>()->sortingOrder, Canvas::rootOf(pauseScreens->transform())->sortingOrder)
+        << "the instrument panel is drawn over the pause menu";
+
+    user.press(KeyCode::Escape);
+    world.run(0.5s);
+    EXPECT_FALSE(findInScene<menuPause>()->gamePaused);
+    EXPECT_TRUE(panel->activeInHierarchy());
+    TestUser::screenshot("aeroplane_resumed.png");
     EXPECT_TRUE(world.takeFaults().empty());
 }
 
