@@ -11,20 +11,35 @@
 
 namespace Torvane::campaign {
 
+namespace {
+
+/// Level 17 started, its objective closed by its button, and the player on the lookout's top.
+struct OnTheLookout {
+    TestWorld world;
+    TestUser user{world};
+    const bool started = bool(startLevel(world, 16));
+    Steps steps{world, user};
+    const Ref<playerController> player = steps.player();
+    const Ref<swimSystem> swim = player ? player->getComponent<swimSystem>() : nullptr;
+    const Ref<paragliderSystem> glider = player ? player->getComponent<paragliderSystem>() : nullptr;
+
+    OnTheLookout()
+    {
+        world.run(1s);
+        steps.click("Objective/OK");
+    }
+};
+
+}
+
 // He was told when to open the glider only by the objective he had closed, and, still holding W from the walk off
 // the edge, he sank to the harbour's floor and swam along it. Now a caption before him on the lookout says when, and
 // the water brings him up to swim at its surface, W held or not.
 TEST(HarbourCrossing, WalkedOffWithoutTheGliderThePlayerIsToldWhenToOpenItAndComesUpToSwimAtTheSurface)
 {
-    TestWorld world;
-    TestUser user(world);
-    ASSERT_TRUE(startLevel(world, 16));
-    Steps steps(world, user);
-    world.run(1s);
-    steps.click("Objective/OK");
-    const Ref<playerController> player = steps.player();
-    const Ref<swimSystem> swim = player->getComponent<swimSystem>();
-    const Ref<paragliderSystem> glider = player->getComponent<paragliderSystem>();
+    OnTheLookout at;
+    ASSERT_TRUE(at.started);
+    auto& [world, user, started, steps, player, swim, glider] = at;
 
     const Ref<SceneObject> caption = findObject("Glider Caption/Desktop");
     ASSERT_TRUE(caption);
@@ -57,15 +72,9 @@ TEST(HarbourCrossing, TheGliderPressedLateInTheDropStillOpensAndGlidesDownTheHar
     };
     for (const Case c : {Case{0.1f, 30}, Case{0.4f, 36}, Case{0.6f, 42}}) {
         SCOPED_TRACE(fmt::format("pressed {} s into the drop", c.late));
-        TestWorld world;
-        TestUser user(world);
-        ASSERT_TRUE(startLevel(world, 16));
-        Steps steps(world, user);
-        world.run(1s);
-        steps.click("Objective/OK");
-        const Ref<playerController> player = steps.player();
-        const Ref<swimSystem> swim = player->getComponent<swimSystem>();
-        const Ref<paragliderSystem> glider = player->getComponent<paragliderSystem>();
+        OnTheLookout at;
+        ASSERT_TRUE(at.started);
+        auto& [world, user, started, steps, player, swim, glider] = at;
 
         steps.lookAt({60, 6, 44});
         steps.keyDown(KeyCode::W);
@@ -134,13 +143,9 @@ TEST(HarbourCrossing, NoFloatingCratesWeightLiesOverTheParcelsMarkerOnTheWayToTh
         EXPECT_THAT(watch->over, testing::IsEmpty());
     }
     SCOPED_TRACE("walked off without the glider, and swum straight to the pontoon");
-    TestWorld world;
-    TestUser user(world);
-    ASSERT_TRUE(startLevel(world, 16));
-    Steps steps(world, user);
-    world.run(1s);
-    steps.click("Objective/OK");
-    const Ref<swimSystem> swim = steps.player()->getComponent<swimSystem>();
+    OnTheLookout at;
+    ASSERT_TRUE(at.started);
+    auto& [world, user, started, steps, player, swim, glider] = at;
     const Ref<WeightOverTheParcelsMarker> watch = world.add<WeightOverTheParcelsMarker>("Weight Watch");
     steps.lookAt({60, 6, 44});
     steps.keyDown(KeyCode::W);
