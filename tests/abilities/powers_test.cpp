@@ -86,6 +86,31 @@ TEST_F(PowersHub, WithNoKeyMatchedTheSearchGivesUpAndChangesNothing)
     EXPECT_TRUE(world.takeFaults().empty());
 }
 
+TEST(PowersHubStart, BeforeTheFirstFrameItCannotMoveAndLeavingThePowersModeLeavesFreeFireAlone)
+{
+    TestWorld world;
+    const auto hub = world.build<otherPowers>(hubYaml);
+    EXPECT_FALSE(hub->canMove) << "nothing has told it yet";
+
+    hub->usingFreeFireMode = true;
+    hub->useEventsOnStateChange = true;
+    hub->powersInfoPanel = createObject("Powers Info");
+    int disabledEvents = 0;
+    hub->eventOnStateDisabled.addListener(hub, [&] { disabledEvents++; });
+    hub->setPowersModeState(false);
+    EXPECT_TRUE(hub->usingFreeFireMode);
+    EXPECT_EQ(disabledEvents, 1);
+    EXPECT_FALSE(hub->powersInfoPanel->activeSelf());
+
+    world.step();
+    EXPECT_TRUE(hub->canMove);
+    hub->setPowersModeState(true);
+    hub->usingFreeFireMode = true;
+    hub->setPowersModeState(false);
+    EXPECT_FALSE(hub->usingFreeFireMode) << "once a frame has run, free fire ends with the mode";
+    EXPECT_EQ(disabledEvents, 2);
+}
+
 TEST_F(PowersHub, AnEmptyListOrAStartOutsideItIsSkippedWithAWarning)
 {
     const auto empty = world.build<otherPowers>("components: {otherPowers: {}}");

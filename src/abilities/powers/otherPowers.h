@@ -293,7 +293,7 @@ public:
     bool hasPlayerStatsManager = false;
     bool actionActive = false;
     bool firstPersonActive = false;
-    bool canMove = true;  ///< Read by other components directly.
+    bool canMove = false;  ///< Read by other components directly.
     bool touching = false;
     bool showElements = false;
     Vec3 swipeStartPos;
