@@ -108,8 +108,10 @@ TEST(SharedUtilities, ASceneIsLoadedDirectlyOrThroughTheLoadingScreen)
         {1, true, 0, false, false, 1, 0},
         {0, true, 1, false, true, std::nullopt, 0},
         {0, true, lastScene, false, true, 0, lastScene},
-        // Written for a loading screen that the build does not have, which is then not asked for.
-        {0, true, 9, false, true, 0, -1},
+        // Written for a loading screen that the build does not have, which is then passed over for the scene itself.
+        {1, true, 9, false, true, 1, 1},
+        {1, true, 9, false, false, 1, 1},
+        {1, true, -1, false, false, 1, 1},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(fmt::format("scene {}, screen {}", test.newSceneIndex, test.loadScreenScene));

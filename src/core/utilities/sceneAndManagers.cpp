@@ -129,11 +129,11 @@ void TVN_Utils::loadScene(int newSceneIndex, bool useLoadScreen, int loadScreenS
 
         if (throughLoadingScreen) {
             Preferences::setInt(sceneToLoadAsyncPrefsName, newSceneIndex);
-            target = loadingScreen;
+            // A loading screen that the build does not have cannot take over: the scene asked for loads directly.
+            if (loadingScreen >= 0 && loadingScreen < Scenes::count()) target = loadingScreen;
         }
     }
 
-    // Asking for a scene that the build does not have would be a fault; the present scene stays.
     if (target >= 0 && target < Scenes::count()) Scenes::load(target);
 }
 
