@@ -173,6 +173,55 @@ TEST(StatDrain, ATargetWithoutTheStatCountsAsDrainedAtOnce)
     EXPECT_TRUE(world.runUntil([&] { return !scene.drain->drainActive; }, 0.5s));
 }
 
+TEST(StatDrain, ACharacterMetThroughTwoCollidersIsDrainedTwiceATickAndOneDryEntryEndsTheDrain)
+{
+    TestWorld world;
+    const auto root = world.build(R"(
+        children:
+          Player:
+            components:
+              playerStatsSystem: {statInfoList: [{Name: Health, currentValue: 50}]}
+              drainStatSystem:
+                drainEnabled: true
+                startDrainOnTargetFound: true
+                drainStatRate: 0.1
+                layerToCheck: all
+                useSphereCastAll: true
+                sphereCastAllRadius: 0.2
+                mainCameraTransform: ../Eye
+                mainPlayerStatsSystem: .
+                statsInfoList:
+                  - {statToIncrease: Health, increaseStatAmount: 2, drainStatAmount: -5, statToDrainList: [Health]}
+                  - {statToIncrease: Stamina, increaseStatAmount: 0, drainStatAmount: -1, statToDrainList: [Stamina]}
+          Eye: {position: [0, 1, -3]}
+          Glass: {position: [0, 1, -2], components: {BoxCollider: {size: [2, 2, 0.1]}}}
+          Target:
+            position: [0, 1, 0]
+            components:
+              BoxCollider: {size: 1}
+              playerStatsSystem: {statInfoList: [{Name: Health, currentValue: 12}, {Name: Stamina, currentValue: 100}]}
+              playerComponentsManager: {mainPlayerStatsSystem: .}
+)");
+    const auto targetObject = root->transform()->find("Target")->object();
+    const auto back = targetObject->addComponent<BoxCollider>();
+    back->setCenter({0, 0, 2});
+    back->setSize({1, 1, 1});
+    const auto drain = root->transform()->find("Player")->getComponent<drainStatSystem>();
+    const auto target = targetObject->getComponent<playerStatsSystem>();
+    world.step();
+
+    drain->checkTargetToDrain();
+    ASSERT_TRUE(drain->drainActive);
+    EXPECT_EQ(drain->playerStatsSystemList.size(), 2) << "listed once for each collider the sphere met";
+
+    ASSERT_TRUE(world.runUntil([&] { return !drain->drainActive; }, 3s));
+    // 12 - 5 - 5 = 2 after the first tick, 0 twice in the second: two pairs of the two needed.
+    EXPECT_FLOAT_EQ(target->getStatValue("Health"), 0);
+    EXPECT_FLOAT_EQ(drain->mainPlayerStatsSystem->getStatValue("Health"), 54) << "two ticks of 2";
+    // The second entry, far from dry, ran in both ticks, twice each, and did not hold the drain open.
+    EXPECT_FLOAT_EQ(target->getStatValue("Stamina"), 96);
+}
+
 // ---- Mines ----
 
 TEST(Mines, OneAtATimeAndNotBeforeItsDelay)
