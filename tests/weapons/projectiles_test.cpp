@@ -392,6 +392,39 @@ TEST_F(Projectiles, AnArmorCatchesAShotAndSendsItBack)
     ASSERT_TRUE(world.runUntil([&] { return shooter->healthAmount < 100; }, 2s));
 }
 
+TEST_F(Projectiles, ReturnedByDirectionAShotCaughtAheadFliesBeforeThePlayerAndOneCaughtBehindBackAtItsShooter)
+{
+    const auto armor = world.build<armorSurfaceSystem>(R"(
+        name: Shield
+        components:
+          armorSurfaceSystem: {useMinAngleToReturnProjectileToOwner: true, minAngleToReturnProjectileToOwner: 60}
+    )");
+    const auto player = world.build("{name: Player}");
+    const auto shooter = target({6, 1, -3});
+    world.step();
+    const auto shooterPlace = shooter->getPlaceToShoot();
+    ASSERT_TRUE(shooterPlace);
+
+    auto aheadInfo = shot(10);
+    aheadInfo->owner = shooter->object();
+    const auto ahead = fire(aheadInfo, {0, 1, 3});
+    auto behindInfo = shot(10);
+    behindInfo->owner = shooter->object();
+    const auto behind = fire(behindInfo, {0, 1, -3});
+    armor->addProjectile(ahead);
+    armor->addProjectile(behind);
+
+    armor->throwProjectilesStoredCheckingDirection(player->transform(), player->transform());
+    EXPECT_FALSE(armor->thereAreProjectilesStored());
+    // Ahead, the way to the player is 180 degrees off his forward axis, beyond the 60: it flies at the point one unit
+    // up and one ahead of him. Behind, the way is along his forward axis: back at the shooter.
+    EXPECT_TRUE(isNear(ahead->transform()->forward(), (Vec3{0, 1, 1} - Vec3{0, 1, 3}).normalized(), 1e-3f));
+    EXPECT_TRUE(
+        isNear(behind->transform()->forward(), (shooterPlace->position() - Vec3{0, 1, -3}).normalized(), 1e-3f));
+    EXPECT_TRUE(ahead->currentProjectileInfo->owner == armor->object());
+    EXPECT_NEAR(behind->getProjectileRigibody()->velocity().length(), 15, 1e-3f);
+}
+
 TEST_F(Projectiles, AMineDisarmsOnItsLastContact)
 {
     auto mine = world.build<laserMine>(R"(
