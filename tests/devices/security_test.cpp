@@ -635,6 +635,36 @@ TEST(HologramDoor, AFadeMovesEachAlphaByThreeTimesTheFrameTimeWithinItsAlphaAtSt
     EXPECT_EQ(panel->hologramText[0]->color().a, 1);
 }
 
+TEST(HologramDoor, AnUnlockGivesThePartsTheirColoursAtStartAndLightsTheTextsOnlyWhenNoFadeRuns)
+{
+    {
+        TestWorld world;
+        const auto door = world.spawn<doorSystem>("security/hologram_door");
+        door->locked = true;
+        world.step();
+        const auto panel = door->hologramDoorManager;
+        ASSERT_FALSE(panel->hologramParts.empty());
+        EXPECT_TRUE(panel->hologramParts[0]->color() == panel->lockedColor);
+
+        panel->hologramText[0]->setAlpha(0);
+        door->unlockDoor();
+        world.run(1s);
+        for (int i = 0; i < panel->hologramParts.size(); i++)
+            EXPECT_TRUE(panel->hologramParts[i]->color() == panel->originalRawImageColors[i]) << i;
+        EXPECT_EQ(panel->hologramText[0]->color().a, 1);
+        EXPECT_FALSE(panel->changingColors);
+    }
+
+    TestWorld world;
+    const auto [door, panel] = hologramDoorIn(world);
+    panel->fadeHologramSpeed = 0.5f;
+    panel->openCurrentDoor();
+    const float fading = panel->hologramText[0]->color().a;
+    panel->unlockHologram();
+    world.step();
+    EXPECT_NEAR(panel->hologramText[0]->color().a, fading - 3 * Time::delta(), 1e-4f) << "the fade alone moves it";
+}
+
 TEST(ExaminedObject, PlacesPressedOutOfOrderStartAgainAndADisabledPlaceIsSkipped)
 {
     TestWorld world;
