@@ -125,6 +125,38 @@ TEST_F(HealthRecords, TheHealthValueEventsLeaveTheLastEntryLookedAtAsCurrent)
     EXPECT_EQ(hurt->currentEventOnHealthValue->Name, "Half again");
 }
 
+TEST_F(HealthRecords, AOnceEntryFiresAtItsFirstFallBelowAQuarterOnlyAndAHealingEntryAtEveryHealThatReachesIt)
+{
+    const auto hurt = target();
+    world.step();
+    hurt->useEventOnHealthValueList = true;
+    hurt->eventOnHealthValueList.add(share(health::eventOnHealthValue{
+        .Name = "Quarter", .minDamageToReceive = 25, .callEventOnce = true, .useDamagePercentage = true}));
+    hurt->eventOnHealthValueList.add(share(
+        health::eventOnHealthValue{.Name = "Fifty", .useEventOnDamageReceived = false, .minDamageToReceive = 50}));
+    const EventCount quarter(hurt->eventOnHealthValueList[0]->eventToCall);
+    const EventCount fifty(hurt->eventOnHealthValueList[1]->eventToCall);
+
+    hurt->takeHealth(70);  // 30 %: not below a quarter.
+    EXPECT_EQ(quarter(), 0);
+    world.run(0.5s);  // Hits that come together count once.
+    hurt->takeHealth(10);  // 20 %.
+    EXPECT_EQ(quarter(), 1);
+    EXPECT_EQ(fifty(), 0) << "healing entries are not looked at for damage";
+
+    hurt->getHealth(20);  // 40: below 50.
+    EXPECT_EQ(fifty(), 0);
+    hurt->getHealth(10);  // 50 exactly: 50 or more.
+    EXPECT_EQ(fifty(), 1);
+    hurt->getHealth(10);  // Not once: it fires at every heal that meets it.
+    EXPECT_EQ(fifty(), 2);
+
+    world.run(0.5s);
+    hurt->takeHealth(50);  // 10 %, after a heal: the once entry stays spent.
+    EXPECT_EQ(quarter(), 1);
+    EXPECT_TRUE(hurt->eventOnHealthValueList[0]->eventActivated);
+}
+
 TEST_F(HealthRecords, ABodyPartWithoutItsOwnerPassesNothingOnAndAnswersAsABareReceiver)
 {
     const auto part = world.add<characterDamageReceiver>("Loose Arm");
