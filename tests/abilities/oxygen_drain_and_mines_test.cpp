@@ -222,6 +222,33 @@ TEST(StatDrain, ACharacterMetThroughTwoCollidersIsDrainedTwiceATickAndOneDryEntr
     EXPECT_FLOAT_EQ(target->getStatValue("Stamina"), 96);
 }
 
+TEST(StatDrain, ATargetFartherThanTheLeastDistanceIsPulledToItAndANearerOneOnlyTurnsToThePlayer)
+{
+    for (const float playerZ : {-2.0f, -10.0f}) {
+        SCOPED_TRACE(playerZ);
+        TestWorld world;
+        DrainScene scene(world, "{statToIncrease: Health, statToDrainList: [Health]}");
+        scene.drain->moveObjectCloserToPlayer = true;
+        scene.drain->playerTransform = scene.drain->transform();
+        scene.drain->transform()->setPosition({0, 1, playerZ});
+        const auto target = scene.target->transform();
+        world.step();
+        scene.drain->checkTargetToDrain();
+        scene.drain->setMoveObjectActiveState(true);
+        world.run(2s);
+        ASSERT_TRUE(scene.drain->drainActive);
+
+        const float distance = Vec3::distance(target->position(), scene.drain->transform()->position());
+        if (playerZ > -3) {
+            EXPECT_NEAR(target->position().z, 0, 1e-4f) << "within 3 units: not pulled";
+        } else {
+            EXPECT_LE(distance, 3);
+            EXPECT_GT(distance, 2.5f) << "pulled only until it is within 3 units";
+        }
+        EXPECT_TRUE(isNear(target->forward(), Vec3::back, 1e-2f)) << "turned to face the player";
+    }
+}
+
 // ---- Mines ----
 
 TEST(Mines, OneAtATimeAndNotBeforeItsDelay)
