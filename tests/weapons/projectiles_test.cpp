@@ -425,6 +425,29 @@ TEST_F(Projectiles, ReturnedByDirectionAShotCaughtAheadFliesBeforeThePlayerAndOn
     EXPECT_NEAR(behind->getProjectileRigibody()->velocity().length(), 15, 1e-3f);
 }
 
+TEST_F(Projectiles, AnArmorLetThroughForTwoSecondsCatchesAgainAfterThemUnlessSwitchedMeanwhile)
+{
+    const auto armor = world.build<armorSurfaceSystem>("{name: Shield, components: {armorSurfaceSystem: {}}}");
+    world.step();
+    armor->setEnableArmorSurfaceStateWithDuration(2, false, true);
+    EXPECT_FALSE(armor->isArmorEnabled());
+    world.run(1.9s);
+    EXPECT_FALSE(armor->isArmorEnabled());
+    world.run(0.2s);
+    EXPECT_TRUE(armor->isArmorEnabled());
+
+    armor->setEnableArmorSurfaceStateWithDuration(2, false, true);
+    world.run(1s);
+    armor->setArmorActiveState(false);
+    world.run(2s);
+    EXPECT_FALSE(armor->isArmorEnabled()) << "the switch cancelled the change to come";
+
+    armor->setArmorActiveState(true);
+    armor->object()->setActive(false);
+    armor->setEnableArmorSurfaceStateWithDuration(2, false, true);
+    EXPECT_TRUE(armor->isArmorEnabled()) << "an armor out of the scene starts no change";
+}
+
 TEST_F(Projectiles, AMineDisarmsOnItsLastContact)
 {
     auto mine = world.build<laserMine>(R"(
