@@ -90,6 +90,25 @@ TEST(Shields, AnEmptyOrSwitchedOffShieldRefusesAHitAndFiresNothing)
     EXPECT_EQ(absorbed(), 0);
 }
 
+TEST(Shields, SwitchedOnByTheHealthTheyStartAfreshEachTimeAndGiveItTheirMaximum)
+{
+    ShieldBench bench;
+    const EventCount starts(bench.shield->eventOnStartShield);
+
+    bench.life->setShieldState(false);
+    EXPECT_FALSE(bench.life->useShield);
+    EXPECT_FALSE(bench.shield->useShield);
+    EXPECT_EQ(starts(), 0);
+
+    bench.shield->maxShieldAmount = 70;
+    bench.life->setShieldState(true);
+    bench.life->setShieldState(true);
+    EXPECT_EQ(starts(), 2) << "each call starts the shield again";
+    EXPECT_FLOAT_EQ(bench.life->maxShieldAmount, 70);
+    EXPECT_TRUE(bench.life->useShield);
+    EXPECT_TRUE(bench.shield->useShield);
+}
+
 TEST(Shields, AMaximumOfNoneBecomesTheStartingAmount)
 {
     ShieldBench bench(40, 0);
