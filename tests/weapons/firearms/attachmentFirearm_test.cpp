@@ -1,6 +1,7 @@
 // The rifle's underbarrel launcher, an attachment firearm, on a player who has drawn the rifle and aims it in third
 // person: its shot, its rounds and reload, and its carry and aim changes.
 #include "camera/rig/playerCamera.h"
+#include "damage/applying/applyDamage.h"
 #include "support/testing.h"
 #include "weapons/firearms/attachments/weaponSystem.h"
 #include "weapons/firearms/firing/firearm/playerWeaponSystem.h"
@@ -240,6 +241,37 @@ TEST_F(AttachmentFirearmOnTheRifle, AHomingReleaseGivesEachMuzzleItsOwnTargetAnd
     EXPECT_FALSE(launcher->aimingHommingProjectile);
     EXPECT_TRUE(launcher->locatedEnemies.empty());
     EXPECT_TRUE(world.takeFaults().empty());
+}
+
+TEST_F(AttachmentFirearmOnTheRifle, TheLockOnRayTakesOneTaggedTargetPerMuzzleAndKeepsItsHit)
+{
+    weaponSystem::weaponInfo& s = launcher->weaponSettings;
+    ASSERT_EQ(s.projectilePosition.size(), 1);
+    s.tagToLocate = {Tag("enemy")};
+    const Ref<Transform> camera = hub->getMainCameraTransform();
+    const auto ahead = [&](Ref<SceneObject> box) {
+        box->transform()->setPose(camera->position() + camera->forward() * 6, camera->rotation());
+    };
+    const auto aside = [&](Ref<SceneObject> box) {
+        box->transform()->setPosition(camera->position() + Vec3(0, 50, 0));
+    };
+    const char* box = "{tag: enemy, layer: npc, components: {BoxCollider: {size: [3, 3, 0.2]}, health: {}}}";
+    const Ref<SceneObject> first = world.build(box);
+    const Ref<SceneObject> second = world.build(box);
+    aside(second);
+    ahead(first);
+    launcher->aimingHommingProjectile = true;
+    world.run(0.1s);
+    ASSERT_EQ(launcher->locatedEnemies.size(), 1);
+    EXPECT_EQ(launcher->locatedEnemies[0], applyDamage::getPlaceToShootObject(first)) << "its aim object";
+    ASSERT_TRUE(launcher->hit.collider) << "the lock-on ray's hit is the component's own";
+    EXPECT_EQ(launcher->hit.collider->object(), first);
+
+    // One muzzle, one target: another under the aim is not taken.
+    aside(first);
+    ahead(second);
+    world.run(0.1s);
+    EXPECT_EQ(launcher->locatedEnemies, List<Ref<SceneObject>>{applyDamage::getPlaceToShootObject(first)});
 }
 
 TEST(AttachmentFirearm, TheSpreadIsTheLargestAngleOfTheViewInUseDrawnOnEachAxis)

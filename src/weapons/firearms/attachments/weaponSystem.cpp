@@ -116,11 +116,10 @@ void weaponSystem::checkHommingLockOn()
 {
     if (!aimingHommingProjectile || locatedEnemies.size() >= weaponSettings.projectilePosition.size()) return;
     if (!mainCameraTransform || !weaponsManager) return;
-    RaycastHit lockHit;
-    if (!Physics::raycast(mainCameraTransform->position(), mainCameraTransform->forward(), lockHit,
+    if (!Physics::raycast(mainCameraTransform->position(), mainCameraTransform->forward(), hit,
                           std::numeric_limits<float>::infinity(), weaponsManager->targetToDamageLayer))
         return;
-    const Ref<SceneObject> target = applyDamage::getCharacterOrVehicle(lockHit.collider->object());
+    const Ref<SceneObject> target = applyDamage::getCharacterOrVehicle(hit.collider->object());
     if (!target || target == playerControllerObject) return;
     if (!weaponSettings.tagToLocate.contains(Tag(target->tag()))) return;
     Ref<SceneObject> aimObject = applyDamage::getPlaceToShootObject(target);
