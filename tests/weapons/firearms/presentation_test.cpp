@@ -8,6 +8,7 @@
 #include "platform/rendering/SkinnedMeshRenderer.h"
 #include "support/EventCount.h"
 #include "support/testing.h"
+#include "weapons/firearms/attachments/weaponAttachmentSystem.h"
 #include "weapons/firearms/firing/firearm/playerWeaponSystem.h"
 #include "weapons/firearms/manager/playerWeaponsManager.h"
 #include "weapons/firearms/presentation/IKWeaponSystem.h"
@@ -935,6 +936,26 @@ TEST_F(Presentation, TheSecondGripWaitsForTheEditorToClose)
     weapon->setUsingSecondPositionHandState(false);
     weapon->setNewSecondPositionHandTransformThirdPerson(foregrip);
     EXPECT_EQ(hand->localPosition(), Vec3::zero) << "back on the weapon";
+}
+
+TEST_F(Presentation, TheAttachmentCheckLooksOnlyUnderTheWeaponObject)
+{
+    // An attachment system elsewhere under the presentation's object is not the weapon's.
+    const Ref<weaponAttachmentSystem> elsewhere = world.add<weaponAttachmentSystem>("Spare Attachments");
+    elsewhere->transform()->setParent(weapon->transform());
+    weapon->checkIfWeaponAttachmentAssigned();
+    EXPECT_FALSE(weapon->weaponUsesAttachment);
+    EXPECT_FALSE(weapon->getWeaponAttachmentSystem());
+    EXPECT_TRUE(world.logged("No Weapon Attachment found on the weapon " + weapon->getWeaponSystemName()));
+
+    const Ref<weaponAttachmentSystem> own = world.add<weaponAttachmentSystem>("Attachments");
+    own->transform()->setParent(weapon->weaponObject->transform());
+    weapon->removeAttachmentSystem();
+    weapon->checkIfWeaponAttachmentAssigned();
+    EXPECT_TRUE(weapon->weaponUsesAttachment);
+    EXPECT_EQ(weapon->getWeaponAttachmentSystem(), own);
+    EXPECT_EQ(own->IKWeaponManager, weapon);
+    EXPECT_TRUE(world.logged("Weapon Attachment found on the weapon " + weapon->getWeaponSystemName()));
 }
 
 TEST_F(Presentation, SwayIgnoresSmallLookInputAndAimingRemovesIt)

@@ -330,10 +330,12 @@ void IKWeaponSystem::checkSniperSightUsedOnWeapon(bool state)
 
 void IKWeaponSystem::checkIfWeaponAttachmentAssigned()
 {
-    if (!mainWeaponAttachmentSystem && weaponObject)
-        mainWeaponAttachmentSystem = weaponObject->getComponentInChildren<weaponAttachmentSystem>(Inactive::include);
-    if (!mainWeaponAttachmentSystem)
-        mainWeaponAttachmentSystem = getComponentInChildren<weaponAttachmentSystem>(Inactive::include);
+    // Before start-up has linked the weapon's object, this component's own children stand in for it.
+    if (!mainWeaponAttachmentSystem) {
+        mainWeaponAttachmentSystem =
+            weaponObject ? weaponObject->getComponentInChildren<weaponAttachmentSystem>(Inactive::include)
+                         : getComponentInChildren<weaponAttachmentSystem>(Inactive::include);
+    }
 
     weaponUsesAttachment = mainWeaponAttachmentSystem != nullptr;
     if (weaponUsesAttachment) {
