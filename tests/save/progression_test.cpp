@@ -1,6 +1,7 @@
 #include "camera/rig/playerCamera.h"
 #include "character/playerComponentsManager.h"
 #include "inventory/items/currencySystem.h"
+#include "save/components/saveStatsInfo.h"
 #include "save/experience/objectExperienceSystem.h"
 #include "save/experience/playerExperienceSystem.h"
 #include "save/skills/playerSkillsSystem.h"
@@ -122,6 +123,53 @@ TEST(Stats, StartValuesComeFromTheTemplateAndReachStatTypesAndTheHud)
 }
 
 // A stat of exactly -1 reads as absent and is not shown; one a little above it is.
+TEST(SavedStats, ASaveLeavesTheTemporaryExtraOutAndALoadRestoresByPositionWhileRecordsRemain)
+{
+    TestWorld world;
+    const auto saver = world.build<saveStatsInfo>(R"(
+        components:
+          playerStatsSystem:
+            statInfoList:
+              - {Name: Strength, currentValue: 30, extraCurrentValue: 10}
+              - {Name: Speed, currentValue: 5, extraCurrentValue: 10}
+              - {Name: Luck, currentValue: 7, currentBoolState: true}
+          saveStatsInfo:
+    )");
+    saver->getMainManager();
+    const auto stats = saver->mainPlayerStatsSystem;
+    ASSERT_TRUE(stats);
+
+    const auto entry = saver->getPersistanceList(4, false);
+    EXPECT_EQ(entry->playerID, 4);
+    ASSERT_EQ(entry->statsList.size(), 3);
+    // Value, extra kept beside it, on/off state.
+    const std::tuple<float, float, bool> saved[] = {{20, 10, false}, {0, 10, false}, {7, 0, true}};
+    for (int index = 0; index < 3; ++index) {
+        SCOPED_TRACE(index);
+        EXPECT_EQ(entry->statsList[index]->currentValue, std::get<0>(saved[index]));
+        EXPECT_EQ(entry->statsList[index]->extraCurrentValue, std::get<1>(saved[index]));
+        EXPECT_EQ(entry->statsList[index]->currentBoolState, std::get<2>(saved[index]));
+    }
+
+    // A save made before the last stat was added: that one keeps its value, and no extra comes back.
+    saver->persistanceInfoList = {entry->statsList[0], entry->statsList[1]};
+    for (const auto& stat : stats->statInfoList) {
+        stat->currentValue = 99;
+        stat->extraCurrentValue = 3;
+        stat->currentBoolState = true;
+    }
+    saver->loadInfoOnMainComponent();
+    const std::tuple<float, float, bool> loaded[] = {{20, 3, false}, {0, 3, false}, {99, 3, true}};
+    for (int index = 0; index < 3; ++index) {
+        SCOPED_TRACE(index);
+        EXPECT_EQ(stats->statInfoList[index]->currentValue, std::get<0>(loaded[index]));
+        EXPECT_EQ(stats->statInfoList[index]->extraCurrentValue, std::get<1>(loaded[index]));
+        EXPECT_EQ(stats->statInfoList[index]->currentBoolState, std::get<2>(loaded[index]));
+    }
+    EXPECT_TRUE(saver->valuesInitializedOnLoad);
+    EXPECT_TRUE(stats->isLoadingGame);
+}
+
 TEST(ShownValue, ShowsAStatAboveMinusOneWithItsExtraTextAndNothingWhileSwitchedOff)
 {
     struct Case {
