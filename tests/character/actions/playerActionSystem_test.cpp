@@ -306,6 +306,49 @@ components:
     EXPECT_TRUE(actions->actionActive);
 }
 
+TEST_F(Actions, TheCrowdTriggerKeepsItsEntryForAnUnknownNameAndItsIgnoreListOverridesTheDistance)
+{
+    const auto crowd = world.build<activateActionOnCharactersOnScene>(R"(
+position: [0, 0, 500]
+components:
+  activateActionOnCharactersOnScene:
+    characterActionInfoList:
+      - {Name: Wave, activateAction: true, ignoreCharacters: true, useMaxDistance: true, maxDistance: 10000}
+      - {Name: Bow}
+      - {Name: Bow}
+)");
+    crowd->playerTransform = crowd->transform();
+    const auto wave = crowd->characterActionInfoList.first();
+    wave->characterObjectToIgnoreList.add(controller->object());
+
+    // The last entry of a name wins; a name that none has keeps the entry of the call before.
+    const std::pair<const char*, int> calls[] = {{"Nothing", 0}, {"Bow", 2}, {"Nothing", 2}, {"Wave", 0}};
+    for (const auto& [entryName, index] : calls) {
+        crowd->activateActionOnCharacters(entryName);
+        EXPECT_EQ(crowd->currentCharacterActionInfoIndex, index) << entryName;
+    }
+
+    struct Case {
+        const char* what;
+        bool ignored;
+        float maxDistance;
+        bool started;
+    };
+    const Case cases[] = {
+        {"ignored though near", true, 10000, false},
+        {"farther than the distance", false, 10, false},
+        {"near and not ignored", false, 10000, true},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.what);
+        wave->characterObjectToIgnoreList.clear();
+        if (each.ignored) wave->characterObjectToIgnoreList.add(controller->object());
+        wave->maxDistance = each.maxDistance;
+        crowd->activateActionOnCharacters("Wave");
+        EXPECT_EQ(actions->actionActive, each.started);
+    }
+}
+
 TEST_F(Actions, TheCheckerPlaysAListedActionFoundAndSaysWhatItSees)
 {
     const auto checker = world.build<characterActionSystemChecker>(R"(
