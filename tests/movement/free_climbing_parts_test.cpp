@@ -207,6 +207,65 @@ TEST_F(FreeClimbingParts, TheClimbUpIsPutOnTheWallsEdgeOnlyWhereTheWallEndsWithi
     }
 }
 
+TEST_F(FreeClimbingParts, AWallLeaningNearItsTopUnderAFlatLedgeIsClimbedOntoOnlyWithTheProbe)
+{
+    // A wall 1.2 m long leaning 25 degrees back, with a flat ledge laid behind its top edge.
+    const Ref<SceneObject> wall = world.build(fmt::format(R"(
+        name: Leaning Wall
+        position: [{}, {}, {}]
+        rotation: [25, 0, 0]
+        components:
+          BoxCollider: {{center: [0, 0.6, 0.5], size: [4, 1.2, 1]}}
+    )",
+                                                          wallFoot.x, wallFoot.y, wallFoot.z));
+    const Vec3 edge = wall->transform()->position() + wall->transform()->up() * 1.2f;
+    ASSERT_GT(edge.z, wallFoot.z + 0.3f) << "the wall leans away from the climber";
+    world.build(fmt::format(R"(
+        name: Flat Ledge
+        position: [{}, {}, {}]
+        components:
+          BoxCollider: {{size: [4, {}, 1]}}
+    )",
+                            edge.x, (edge.y + 0.5f) / 2, edge.z + 0.51f, edge.y - 0.5f));
+
+    const Ref<Transform> climbUp = climber->climbSurfaceActionSystemTransform;
+    ASSERT_TRUE(climbUp);
+    for (const bool probe : {false, true}) {
+        SCOPED_TRACE(probe ? "probe" : "rays");
+        climber->useRaycastDetectionToClimb = !probe;
+        climber->showDebugPrint = true;
+        standBeforeWall(0.4f);
+        world.step();
+        climber->checkIfTopSurfaceReached();
+        // Upright within 20 degrees on the rays' path; the probe lets a climber who stands upright onto a flat ledge.
+        EXPECT_EQ(climbUp->object()->activeSelf(), probe);
+        EXPECT_EQ(world.logged("climb on top on low rotation checked properly, activating"), probe);
+    }
+}
+
+TEST_F(FreeClimbingParts, WithTheProbeAWallGoingOnAboveWalksOutOnlyOntoAContactBetweenTenAndTwentyDegrees)
+{
+    buildWall(0);
+    climber->useRaycastDetectionToClimb = false;
+    const Ref<Transform> climbUp = climber->climbSurfaceActionSystemTransform;
+    ASSERT_TRUE(climbUp);
+    for (const float slope : {9.9f, 10.1f, 15.0f, 19.9f, 20.1f}) {
+        SCOPED_TRACE(slope);
+        standBeforeWall(0.4f);
+        world.step();
+        climber->stopClimbToWalkOnSurfaceActive = false;
+        climber->lastTimeSurfaceNotFound = 7;
+        climber->updateClimbContactCount(0);
+        climber->updateContactNormal(Quat::angleAxis(slope, Vec3::right) * Vec3::up);
+
+        climber->checkIfTopSurfaceReached();
+        const bool walkOut = slope > 10 && slope < 20;
+        EXPECT_EQ(climber->stopClimbToWalkOnSurfaceActive, walkOut);
+        EXPECT_EQ(climber->lastTimeSurfaceNotFound, walkOut ? 0 : 7);
+        EXPECT_FALSE(climbUp->object()->activeSelf()) << "the wall goes on above the head";
+    }
+}
+
 TEST_F(FreeClimbingParts, ACollidersWithoutThePlayersTagLeaveTheZoneAlone)
 {
     const Ref<freeClimbZoneSystem> zone = buildWall(0);
