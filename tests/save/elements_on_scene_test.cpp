@@ -150,3 +150,74 @@ TEST(ElementsOnScene, ALoadTakesTheSavedPlaceByTheElementsOwnSwitch)
     EXPECT_TRUE(isNear(scene.element("Crate")->newPosition, Vec3::zero));
     EXPECT_TRUE(isNear(findObject("Crate")->transform()->position(), Vec3::zero));
 }
+
+TEST(ElementsOnScene, SavedStatsFillTheElementsStatsInOrderWhileTheyLastUnlessTheManagerIgnoresTheElement)
+{
+    struct Case {
+        const char* what;
+        List<float> floats;
+        List<bool> bools;
+        bool ignored;
+        float charge;
+        bool lit;
+    };
+    const Case cases[] = {
+        {"both saved", {9}, {true}, false, 9, true},
+        {"no float saved", {}, {true}, false, 5, true},
+        {"no bool saved", {9}, {}, false, 9, false},
+        {"ignored by its number", {9}, {true}, true, 5, false},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.what);
+        TestWorld world;
+        ElementScene scene(world);
+        const auto lamp = scene.element("Lamp");
+        scene.manager->ignoreLoadStatsOnObjectIDList = each.ignored;
+        scene.manager->ignoreLoadStatsOnObjectIDListInfo = {lamp->elementID};
+
+        auto record = makeShared<persistanceElementOnSceneInfo>();
+        record->elementScene = lamp->elementScene;
+        record->elementID = lamp->elementID;
+        record->elementActiveState = true;
+        record->useStats = true;
+        record->floatValueStatList = each.floats;
+        record->boolValueStatList = each.bools;
+        scene.save->persistanceInfoList = {record};
+        scene.save->loadInfoOnMainComponent();
+
+        EXPECT_EQ(lamp->statInfoList[0]->currentFloatValue, each.charge);
+        EXPECT_EQ(lamp->statInfoList[1]->currentBoolState, each.lit);
+    }
+}
+
+TEST(ElementsOnScene, AnElementWhoseComponentWentDuringPlayIsSavedBesideTheOthersOrOverTheirState)
+{
+    TestWorld world;
+    ElementScene scene(world);
+    const int sceneIndex = scene.element("Coin")->elementScene;
+    const auto gone = [&](int id, bool active) {
+        auto entry = makeShared<elementOnSceneManager::temporalElementOnSceneInfo>();
+        entry->elementScene = sceneIndex;
+        entry->elementID = id;
+        entry->elementActiveState = active;
+        entry->elementPrefabID = 6;
+        scene.manager->temporalElementOnSceneInfoList.add(entry);
+    };
+    gone(0, false);
+    gone(7, true);
+    scene.save->getMainManager();
+    scene.save->mainElementsOnSceneSystem->initializeValues();
+
+    const auto entry = scene.save->getPersistanceList(1, false);
+    ASSERT_EQ(entry->elementOnSceneList.size(), 4);
+    const auto coin = entry->elementOnSceneList[0];
+    EXPECT_EQ(coin->elementID, 0);
+    EXPECT_FALSE(coin->elementActiveState) << "the live coin's record takes the state of the one that went";
+    const auto added = entry->elementOnSceneList.last();
+    EXPECT_EQ(added->elementID, 7);
+    EXPECT_EQ(added->elementScene, sceneIndex);
+    EXPECT_TRUE(added->elementActiveState);
+    EXPECT_TRUE(added->useElementPrefabID);
+    EXPECT_EQ(added->elementPrefabID, 0) << "every other member at its default";
+    EXPECT_FALSE(added->savePositionValues);
+}
