@@ -122,7 +122,6 @@ TEST(Stats, StartValuesComeFromTheTemplateAndReachStatTypesAndTheHud)
     EXPECT_EQ(stats->getComponentInChildren<Text>()->text(), "7%");
 }
 
-// A stat of exactly -1 reads as absent and is not shown; one a little above it is.
 TEST(SavedStats, ASaveLeavesTheTemporaryExtraOutAndALoadRestoresByPositionWhileRecordsRemain)
 {
     TestWorld world;
@@ -142,14 +141,19 @@ TEST(SavedStats, ASaveLeavesTheTemporaryExtraOutAndALoadRestoresByPositionWhileR
     const auto entry = saver->getPersistanceList(4, false);
     EXPECT_EQ(entry->playerID, 4);
     ASSERT_EQ(entry->statsList.size(), 3);
-    // Value, extra kept beside it, on/off state.
-    const std::tuple<float, float, bool> saved[] = {{20, 10, false}, {0, 10, false}, {7, 0, true}};
-    for (int index = 0; index < 3; ++index) {
-        SCOPED_TRACE(index);
-        EXPECT_EQ(entry->statsList[index]->currentValue, std::get<0>(saved[index]));
-        EXPECT_EQ(entry->statsList[index]->extraCurrentValue, std::get<1>(saved[index]));
-        EXPECT_EQ(entry->statsList[index]->currentBoolState, std::get<2>(saved[index]));
-    }
+    // Value, extra, on/off state, stat by stat.
+    using Values = std::tuple<float, float, bool>;
+    const auto expectValues = [](const auto& list, std::initializer_list<Values> expected) {
+        int index = 0;
+        for (const auto& [value, extra, state] : expected) {
+            SCOPED_TRACE(index);
+            EXPECT_EQ(list[index]->currentValue, value);
+            EXPECT_EQ(list[index]->extraCurrentValue, extra);
+            EXPECT_EQ(list[index]->currentBoolState, state);
+            ++index;
+        }
+    };
+    expectValues(entry->statsList, {{20, 10, false}, {0, 10, false}, {7, 0, true}});
 
     // A save made before the last stat was added: that one keeps its value, and no extra comes back.
     saver->persistanceInfoList = {entry->statsList[0], entry->statsList[1]};
@@ -159,17 +163,12 @@ TEST(SavedStats, ASaveLeavesTheTemporaryExtraOutAndALoadRestoresByPositionWhileR
         stat->currentBoolState = true;
     }
     saver->loadInfoOnMainComponent();
-    const std::tuple<float, float, bool> loaded[] = {{20, 3, false}, {0, 3, false}, {99, 3, true}};
-    for (int index = 0; index < 3; ++index) {
-        SCOPED_TRACE(index);
-        EXPECT_EQ(stats->statInfoList[index]->currentValue, std::get<0>(loaded[index]));
-        EXPECT_EQ(stats->statInfoList[index]->extraCurrentValue, std::get<1>(loaded[index]));
-        EXPECT_EQ(stats->statInfoList[index]->currentBoolState, std::get<2>(loaded[index]));
-    }
+    expectValues(stats->statInfoList, {{20, 3, false}, {0, 3, false}, {99, 3, true}});
     EXPECT_TRUE(saver->valuesInitializedOnLoad);
     EXPECT_TRUE(stats->isLoadingGame);
 }
 
+// A stat of exactly -1 reads as absent and is not shown; one a little above it is.
 TEST(ShownValue, ShowsAStatAboveMinusOneWithItsExtraTextAndNothingWhileSwitchedOff)
 {
     struct Case {
