@@ -64,6 +64,45 @@ TEST_F(VehicleCamera, CyclingSkipsDisabledViewsAndWraps)
     EXPECT_TRUE(rig->vehicleCameraStates[0]->useRotationInput);
 }
 
+TEST_F(VehicleCamera, CyclingWithOneEnabledViewAppliesItAgain)
+{
+    rig->vehicleCameraStates[2]->enabled = false;
+    rig->vehicleCameraStates[0]->xLimits = {30, 60};
+    const Ref<Transform> mainCamera = findObject("Main Camera")->transform();
+    rig->mainCameraTransform = mainCamera;
+    const Ref<Transform> pivot = rig->currentState->pivotTransform;
+    pivot->setLocalRotation(Quat::euler(20, 0, 0));
+    rig->lookAngle = {5, 20};
+
+    rig->changeCameraPosition();
+    EXPECT_EQ(rig->currentStateName, "Third");
+    EXPECT_EQ(rig->cameraStateIndex, 0);
+    EXPECT_EQ(mainCamera->parent(), rig->currentState->cameraTransform);
+    EXPECT_EQ(mainCamera->localPosition(), Vec3::zero);
+    EXPECT_LT(Quat::angle(pivot->localRotation(), Quat::identity), 1e-3f);
+    EXPECT_EQ(rig->lookAngle, Vec2::zero);
+}
+
+// The pivot starts where the old view's pivot was, and pivot and distance blend to the new view's by a growing share.
+TEST_F(VehicleCamera, ASmoothViewChangeMovesPivotAndDistanceOverItsTime)
+{
+    rig->smoothBetweenState = 2;
+    rig->vehicleCameraStates[1]->enabled = true;
+    rig->vehicleCameraStates[1]->smoothTransition = true;
+    const Ref<Transform> pivot = rig->vehicleCameraStates[1]->pivotTransform;
+
+    rig->changeCameraPosition();
+    EXPECT_EQ(rig->currentStateName, "Off");
+    EXPECT_FLOAT_EQ(rig->currentOriginalDistValue, 3);
+    EXPECT_NEAR(pivot->localPosition().y, 1.5f, 0.2f) << "taken to where the old pivot stood";
+    EXPECT_GT(rig->originalCameraDistance, 3);
+
+    world.run(0.6s);
+    EXPECT_FLOAT_EQ(rig->originalCameraDistance, 3);
+    EXPECT_EQ(pivot->localPosition(), Vec3(0, 2, 0));
+    EXPECT_TRUE(world.logged("moveCameraToNewState"));
+}
+
 TEST_F(VehicleCamera, CyclingWithNoEnabledViewGivesUpAndKeepsTheView)
 {
     for (const auto& state : rig->vehicleCameraStates) state->enabled = false;
