@@ -249,6 +249,28 @@ TEST(Ads, ThePingDecidesTheConnectionBelowItsLimitAndATimeOutIsNoConnection)
     }
 }
 
+// The wait counts one frame's time for each 0.05 s pause: at 60 frames a second a second's time-out lasts 3 s.
+TEST(Ads, APingThatNeverAnswersTimesOutAfterAFrameForEachPause)
+{
+    TestWorld world;
+    LocalServices::current().device.pingMilliseconds = -1;
+    const auto check = world.build<InternetConnectivity>("components: {InternetConnectivity: {}}");
+    int answers = 0;
+    bool connected = true;
+    check->CheckInternetConnection([&](bool isConnected, Shared<Ping>) {
+        ++answers;
+        connected = isConnected;
+    });
+    world.run(2.8s);
+    EXPECT_EQ(answers, 0);
+    EXPECT_TRUE(check->busy);
+    EXPECT_NEAR(check->tempTime, 2.8f / 0.05f / 60, 0.05f);
+    world.run(0.4s);
+    EXPECT_EQ(answers, 1);
+    EXPECT_FALSE(connected);
+    EXPECT_FALSE(check->busy);
+}
+
 TEST(Ads, APingToAnAddressAlwaysStartsAnotherCheck)
 {
     TestWorld world;
