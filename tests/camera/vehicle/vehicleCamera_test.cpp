@@ -209,6 +209,31 @@ components: {Rigidbody: {useGravity: false}}
     EXPECT_NEAR(Vec3::angle(rig->transform()->forward(), car->transform()->forward()), before - 30 * 0.02f * 3, 0.01f);
 }
 
+TEST_F(VehicleCamera, TheCameraComesInAtOnceBeforeAWallAndGoesBackOutSmoothly)
+{
+    rig->layer = LayerMask::all();
+    rig->backClipSpeed = 0.3f;
+    rig->drivingVehicle = true;
+    const Ref<Transform> camera = rig->currentState->cameraTransform;
+    world.run(3s);
+    EXPECT_NEAR(rig->currentCameraDistance, 6, 0.01f);
+
+    const Ref<SceneObject> wall =
+        world.build("{name: Wall, position: [0, 1.5, -3], components: {BoxCollider: {size: [10, 10, 0.2]}}}");
+    world.step(2);
+    const float blocked = rig->currentCameraDistance;
+    EXPECT_LT(blocked, 2.95f);
+    EXPECT_GT(blocked, 2.6f);
+    EXPECT_FLOAT_EQ(camera->localPosition().z, -blocked);
+
+    wall->setActive(false);
+    world.step();
+    EXPECT_GT(rig->currentCameraDistance, blocked);
+    EXPECT_LT(rig->currentCameraDistance, 5);
+    world.run(3s);
+    EXPECT_NEAR(rig->currentCameraDistance, 6, 0.01f);
+}
+
 TEST_F(VehicleCamera, AZoomSetsItsOwnLookSpeedsAndChoosingAViewEndsItWithTheSpeedsRestored)
 {
     rig->zoomEnabled = true;
