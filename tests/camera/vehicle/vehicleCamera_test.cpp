@@ -111,6 +111,32 @@ TEST_F(VehicleCamera, CyclingWithNoEnabledViewGivesUpAndKeepsTheView)
     EXPECT_EQ(rig->currentStateName, "Third");
 }
 
+// Get-on picks the first view of the kind whether enabled or not; asking for first person by name wants an enabled one.
+TEST_F(VehicleCamera, FirstPersonIsTheFirstOfItsKindAtGetOnAndTheFirstEnabledOneByName)
+{
+    rig->vehicleCameraStates[1]->firstPersonCamera = true;
+
+    rig->setCameraPosition(true);
+    EXPECT_EQ(rig->currentStateName, "Off");
+    EXPECT_EQ(rig->cameraStateIndex, 1);
+    EXPECT_TRUE(rig->firstCameraEnabled);
+    EXPECT_FLOAT_EQ(rig->originalCameraDistance, 6) << "get-on by kind applies no change";
+
+    rig->setFirstPersonCameraState();
+    EXPECT_EQ(rig->currentStateName, "First");
+    EXPECT_EQ(rig->cameraStateIndex, 2);
+    EXPECT_FLOAT_EQ(rig->originalCameraDistance, 0);
+
+    rig->cameraChangeEnabled = false;
+    rig->setCameraStateByName("Third");
+    EXPECT_EQ(rig->currentStateName, "First") << "changes by name are refused";
+    rig->cameraChangeEnabled = true;
+    rig->setCameraStateByName("third");
+    EXPECT_EQ(rig->currentStateName, "First") << "names match exactly";
+    rig->setCameraStateByName("Off");
+    EXPECT_EQ(rig->currentStateName, "Off") << "enabled plays no part by name";
+}
+
 TEST_F(VehicleCamera, ABoostPullsTheCameraBackAndReturnsIt)
 {
     rig->setCheckCameraShakeActiveState(true);
@@ -125,6 +151,32 @@ TEST_F(VehicleCamera, ABoostPullsTheCameraBackAndReturnsIt)
     EXPECT_FLOAT_EQ(rig->originalCameraDistance, 6);
     EXPECT_FALSE(rig->boosting);
     EXPECT_EQ(shake->currentBobStateName, "");
+}
+
+// A boost let go, or shake handling switched off, while the camera still moves out turns it straight back in.
+TEST_F(VehicleCamera, ABoostCutShortWhileMovingOutComesStraightBack)
+{
+    for (const bool switchOff : {false, true}) {
+        SCOPED_TRACE(switchOff);
+        rig->setCheckCameraShakeActiveState(true);
+        rig->usingBoost(true, "Boost", true, true);
+        world.step(6);
+        EXPECT_NEAR(rig->originalCameraDistance, 7, 0.01f);
+        EXPECT_TRUE(rig->releaseCamera);
+
+        if (switchOff)
+            rig->setCheckCameraShakeActiveState(false);
+        else
+            rig->usingBoost(false, "Boost", true, true);
+        EXPECT_FALSE(rig->releaseCamera);
+        EXPECT_TRUE(rig->pickCamera);
+        EXPECT_EQ(shake->currentBobStateName, "");
+        world.step(3);
+        EXPECT_NEAR(rig->originalCameraDistance, 6.5f, 0.01f);
+        world.run(0.5s);
+        EXPECT_FLOAT_EQ(rig->originalCameraDistance, 6);
+        EXPECT_FALSE(rig->boosting);
+    }
 }
 
 TEST_F(VehicleCamera, BoostsAreIgnoredUntilShakeHandlingIsOn)
