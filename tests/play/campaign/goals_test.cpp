@@ -8,6 +8,8 @@
 #include "inventory/pickups/kinds/healthPickup.h"
 #include "inventory/pickups/pickUpObject.h"
 #include "missions/hud/showMessageOnHUDSystem.h"
+#include "platform/rendering/Camera.h"
+#include "platform/ui/text/TextMesh.h"
 #include "play/campaign/routes.h"
 #include "play/campaign/steering.h"
 #include "support/testing.h"
@@ -96,6 +98,85 @@ TEST(DocksLookouts, TheRedEyeOverThePlayerGoesSoonAfterHeLeavesANook)
     EXPECT_LE(watch->longest, 2.5f);
     EXPECT_FALSE(watch->eye->activeInHierarchy()) << "the red eye stands over the completion panel";
     EXPECT_FALSE(hidden->activeInHierarchy());
+}
+
+// Whether a text that the main camera sees the face of reads left to right and the right way up on the screen.
+bool readsUpright(const Ref<TextMesh>& text)
+{
+    const Ref<Camera> camera = Camera::main();
+    const Ref<Transform> at = text->transform();
+    const Vec3 centre = camera->worldToScreenPoint(at->position());
+    const Vec3 up = camera->worldToScreenPoint(at->position() + at->up() * 0.2f) - centre;
+    const Vec3 along = camera->worldToScreenPoint(at->position() + at->right() * 0.2f) - centre;
+    return up.y > std::abs(up.x) && along.x > std::abs(along.y);
+}
+
+// The "Hide" by each nook of the back lane reads the right way up whichever way the player looks at it from the lane
+// or from the nook: it once lay on the ground, reading only to one who looked south, and upside down to one in the nook
+// who looked north up the lane.
+TEST(DocksLookouts, TheNooksCaptionsReadTheRightWayUpWhicheverWayThePlayerLooks)
+{
+    TestWorld world;
+    TestUser user(world);
+    const Ref<GamePlayManager> game = startLevel(world, user, 3);
+    playerBody()->object()->getComponent<health>()->setInvincibleState(true);
+
+    // Up Harbour Street, along the quay and in through the gap by the fence, to each nook in turn.
+    ASSERT_TRUE(walkThrough(world, user,
+                            {{17.5f, 0, 38},
+                             {19.5f, 0, 46.5f},
+                             {30, 0, 46.6f},
+                             {43, 0, 46.6f},
+                             {45, 0, 40},
+                             {45, 0, 19},
+                             {40, 0, 15.5f},
+                             {39, 0, 14},
+                             {42.8f, 0, 12.8f},
+                             {42.8f, 0, 10.2f},
+                             {43.9f, 0, 9.3f}},
+                            {.within = 0.8f, .limit = 90s}));
+    for (const char* nook : {"North Nook", "South Nook"}) {
+        SCOPED_TRACE(nook);
+        const Ref<Transform> caption = game->lh->transform()->find(std::string(nook) + "/Caption");
+        ASSERT_TRUE(caption);
+        const Vec3 at = caption->parent()->position();
+        const auto texts = caption->object()->getComponentsInChildren<TextMesh>();
+        ASSERT_EQ(texts.size(), 2u);
+        // How many of the two sides the camera sees, each of which must read upright.
+        const auto upright = [&](std::string_view view) {
+            if (const char* folder = std::getenv("TORVANE_SCREENSHOTS"))
+                TestUser::screenshot(fmt::format("{}/level_04_{}_{}.png", folder, nook, view));
+            const Vec3 eye = Camera::main()->transform()->position();
+            int seen = 0;
+            for (const Ref<TextMesh>& text : texts) {
+                // Seen edge on, from the nook itself, a text is no more than a line.
+                const Vec3 toEye = (eye - text->transform()->position()).normalized();
+                if (!text->isReadableFrom(eye) || std::abs(Vec3::dot(toEye, text->transform()->forward())) < 0.3f)
+                    continue;
+                if (Camera::main()->worldToScreenPoint(text->transform()->position()).z <= 0) continue;
+                ++seen;
+                EXPECT_TRUE(readsUpright(text)) << text->object()->name() << " reads upside down or backwards";
+            }
+            return seen;
+        };
+
+        // Coming down the lane, a few steps short of it.
+        ASSERT_TRUE(walkThrough(world, user, {{44.3f, 0, at.z + 5}}, {.within = 0.5f}));
+        ASSERT_TRUE(lookAt(world, user, caption->position(), 3, 4s));
+        world.run(0.3s);
+        EXPECT_EQ(upright("lane"), 1);
+
+        // In the nook: north up the lane, south down it, and out of the nook across it.
+        ASSERT_TRUE(walkThrough(world, user, {{43.9f, 0, at.z + 0.5f}, {42.8f, 0, at.z}}, {.within = 0.5f}));
+        for (const auto& [name, way] : {std::pair{"north", Vec3{0, 0, 1}}, std::pair{"south", Vec3{0, 0, -1}},
+                                        std::pair{"east", Vec3{1, 0, 0}}}) {
+            SCOPED_TRACE(name);
+            ASSERT_TRUE(lookAt(world, user, at + way * 12, 3, 4s));
+            world.run(0.3s);
+            const int seen = upright(name);
+            if (way.x == 0) EXPECT_EQ(seen, 1) << "looking along the lane, one side of it, and only one, is drawn";
+        }
+    }
 }
 
 TEST(LockUpBay, ATheftCountsOnlyWithTheCarAndNotOnFoot)
