@@ -516,6 +516,33 @@ TEST_F(PlayDialogs, AFingerTalksPabloIntoInessMissionWhichHeRemembersOnceItIsDon
     EXPECT_EQ(line(), "Look at that mess. Ines is delighted, or says she is.");
 }
 
+// On a desktop the conversation, as it closed, gave the player the phone's movement stick, which stood on the screen
+// from then on and did nothing under the keys: it shows only once the controls are switched to touch.
+TEST_F(PlayDialogs, ADesktopIsGivenNoTouchStickByAConversationAndASwitchToTouchShowsIt)
+{
+    start("Quiet Yard");
+    EXPECT_FALSE(shown("Touch Sticks/Movement Stick"));
+    talkTo("Pablo");
+    ASSERT_TRUE(shown("Dialog"));
+    click("Dialog/Next");
+    click(answer(3));
+    EXPECT_EQ(line(), "The leaves will wait. So will she.");
+    click("Dialog/Close");
+    world.run(0.5s);
+    EXPECT_FALSE(shown("Dialog"));
+    TestUser::screenshot("pablo_closed_desktop.png");
+    EXPECT_FALSE(shown("Touch Sticks/Movement Stick"));
+    EXPECT_FALSE(shown("Touch Sticks/Camera Pad"));
+
+    user.press(KeyCode::Escape);
+    world.run(0.3s);
+    click("Settings Buttons/Controls");
+    click("Switch Controls");
+    world.run(0.3s);
+    EXPECT_TRUE(shown("General/Pause"));
+    EXPECT_TRUE(shown("Touch Sticks/Movement Stick")) << "the touch controls have no stick";
+}
+
 // On a phone the dialog panel covers the lower half of the screen, where the buttons of play lay half under it and did
 // nothing while Pablo talked: while it is open only the general buttons stay, clear of it, on a phone's screen and on
 // a long one, and once it closes the buttons of play come back as they were.
