@@ -142,6 +142,32 @@ TEST_F(DamageNumbers, TheDeadShowNothingUntilAnAmountLeavesThemAlive)
     EXPECT_FALSE(shown()->isDead);
 }
 
+TEST_F(DamageNumbers, ACriticalWordSetsOffBeforeTheNumberItComesWith)
+{
+    // Standing still, each keeps the start that its motion drew within the radius: the word draws first.
+    display->movementSpeed = 0;
+    const auto starts = [&] {
+        const auto& numbers = shown()->damageNumberInfoList;
+        const int count = numbers.size();
+        return std::pair{numbers[count - 2]->damageNumberRectTransform->anchoredPosition(),
+                         numbers[count - 1]->damageNumberRectTransform->anchoredPosition()};
+    };
+    display->maxRadiusToInstantiate = 0;
+    registry->setDamageInfo(id, {.amount = 10, .isDamage = true, .healhtAmount = 50, .criticalDamageProbability = 1});
+    const Vec2 origin = starts().first;
+    display->maxRadiusToInstantiate = 10;
+
+    Random::seed(7);
+    const Vec2 first = Random::insideUnitCircle() * 10;
+    const Vec2 second = Random::insideUnitCircle() * 10;
+    Random::seed(7);
+    registry->setDamageInfo(id, {.amount = 10, .isDamage = true, .healhtAmount = 50, .criticalDamageProbability = 1});
+    const auto [number, word] = starts();
+    EXPECT_EQ(shown()->damageNumberInfoList.last()->damageNumberText->text(), "CRITICAL!");
+    EXPECT_NEAR(Vec2::distance(word, origin + first), 0, 1e-4f);
+    EXPECT_NEAR(Vec2::distance(number, origin + second), 0, 1e-4f);
+}
+
 TEST_F(DamageNumbers, ACriticalHitAddsItsWordInBoldFlyingTheOtherWay)
 {
     display->movementSpeed = 100;

@@ -77,14 +77,20 @@ void playerDamageOnScreenInfoSystem::setDamageInfo(int objectID, const damageOnS
         text.insert(0, change.isDamage ? "-" : "+");
     }
 
-    addNumber(*target, text, color, change.isDamage, change.direction.xy());
-    if (change.criticalDamageProbability == 1)
-        addNumber(*target, criticalDamageText, damageColor, true, -change.direction.xy())->bold = true;
+    const Shared<damageOnScreenInfoSystem::damageNumberInfo> number = addNumber(*target, text, color);
+    // The critical word sets off before the number it comes with.
+    if (change.criticalDamageProbability == 1) {
+        const Shared<damageOnScreenInfoSystem::damageNumberInfo> word =
+            addNumber(*target, criticalDamageText, damageColor);
+        word->damageNumberText->bold = true;
+        startMotion(*target, *word, true, -change.direction.xy());
+    }
+    startMotion(*target, *number, change.isDamage, change.direction.xy());
     target->isDead = change.healhtAmount <= 0;
 }
 
-Ref<Text> playerDamageOnScreenInfoSystem::addNumber(targetInfo& target, const std::string& text, Color color,
-                                                    bool isDamage, Vec2 direction)
+Shared<damageOnScreenInfoSystem::damageNumberInfo>
+playerDamageOnScreenInfoSystem::addNumber(targetInfo& target, const std::string& text, Color color)
 {
     const Ref<RectTransform> number = addMarker(damageNumberText, target.targetRectTransform);
     number->object()->setActive(true);
@@ -93,10 +99,18 @@ Ref<Text> playerDamageOnScreenInfoSystem::addNumber(targetInfo& target, const st
     label->setText(text);
     label->setColor(color);
 
-    const RoutineHandle motion = startRoutine(moveNumber(number, target.target, isDamage, direction));
-    target.damageNumberInfoList.add(share(damageOnScreenInfoSystem::damageNumberInfo{label, number, motion}));
+    const auto entry = share(damageOnScreenInfoSystem::damageNumberInfo{label, number, {}});
+    target.damageNumberInfoList.add(entry);
     target.containsNumberToShow = true;
-    return label;
+    return entry;
+}
+
+void playerDamageOnScreenInfoSystem::startMotion(const targetInfo& target,
+                                                 damageOnScreenInfoSystem::damageNumberInfo& number, bool isDamage,
+                                                 Vec2 direction)
+{
+    number.movementRoutine =
+        startRoutine(moveNumber(number.damageNumberRectTransform, target.target, isDamage, direction));
 }
 
 Routine playerDamageOnScreenInfoSystem::moveNumber(Ref<RectTransform> number, Ref<Transform> target, bool isDamage,

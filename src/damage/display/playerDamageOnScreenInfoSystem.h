@@ -63,7 +63,10 @@ protected:
 
 private:
     Shared<targetInfo> findTarget(int objectID) const;
-    Ref<Text> addNumber(targetInfo& target, const std::string& text, Color color, bool isDamage, Vec2 direction);
+    Shared<damageOnScreenInfoSystem::damageNumberInfo> addNumber(targetInfo& target, const std::string& text,
+                                                                 Color color);
+    void startMotion(const targetInfo& target, damageOnScreenInfoSystem::damageNumberInfo& number, bool isDamage,
+                     Vec2 direction);
     Routine moveNumber(Ref<RectTransform> number, Ref<Transform> target, bool isDamage, Vec2 direction);
     Routine moveTowards(Ref<RectTransform> number, Vec2 goal) const;
     bool stepTowards(Ref<RectTransform> number, Vec2 goal) const;
