@@ -465,6 +465,20 @@ TEST_F(StationPanel, TheBoardsOpeningLeavesAWaitingRewardForThePressAndListsMiss
     EXPECT_EQ(panel->objectiveSlotInfoList.size(), 2);
 }
 
+// A board slot is made unrotated, whatever the template's turn, at the list's origin and its own size.
+TEST_F(StationPanel, ABoardSlotIsMadeUnrotatedAtTheListsOrigin)
+{
+    panel->objectiveSlotTemplate->transform()->setRotation(Quat::euler(0, 0, 30));
+    panel->objectiveSlotTemplate->transform()->setLocalScale(Vec3(2, 2, 2));
+    open();
+    ASSERT_EQ(panel->objectiveSlotInfoList.size(), 3);
+    const auto slot = panel->objectiveSlotInfoList[0]->objectiveSlotObject->transform();
+    EXPECT_EQ(slot->parent(), panel->objectiveListContent);
+    EXPECT_LT(Quat::angle(slot->rotation(), Quat::identity), 0.01f);
+    EXPECT_LT(Vec3::distance(slot->localPosition(), Vec3::zero), 1e-5f);
+    EXPECT_LT(Vec3::distance(slot->localScale(), Vec3::one), 1e-5f);
+}
+
 // A character offers the mission at the station's index: nothing, with a warning, past the end of the list; "NO
 // MISSIONS AVAILABLE" once that mission is done and rewarded.
 TEST_F(StationPanel, ACharacterOffersTheMissionAtItsIndexOrSaysNoneRemain)

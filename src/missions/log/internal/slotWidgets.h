@@ -23,7 +23,9 @@ inline void setText(const Ref<Text>& text, std::string_view content)
 inline Ref<SceneObject> makeSlotWidget(Ref<SceneObject> slotTemplate, Ref<Transform> list, std::string_view name,
                                        objectiveLogSystem::objectiveSlotInfo& slot)
 {
-    const Ref<SceneObject> widget = instantiate(slotTemplate, {.parent = list});
+    // Made where the template lies and unrotated, then set at the list's own origin.
+    const Ref<SceneObject> widget =
+        instantiate(slotTemplate, slotTemplate->transform()->position(), Quat::identity, list);
     widget->setName(std::string(name));
     widget->setActive(true);
     widget->transform()->setLocalScale(Vec3::one);
