@@ -4,6 +4,7 @@
 #include "save/components/saveStatsInfo.h"
 #include "save/experience/objectExperienceSystem.h"
 #include "save/experience/playerExperienceSystem.h"
+#include "save/experience/statChange.h"
 #include "save/skills/playerSkillsSystem.h"
 #include "save/skills/playerSkillsUISystem.h"
 #include "save/stats/externalStatsManager.h"
@@ -12,6 +13,7 @@
 #include "save/stats/playerStatsSystem.h"
 #include "save/stats/showValuesOnScreenSystem.h"
 #include "save/stats/statType.h"
+#include "support/EventCount.h"
 #include "support/testing.h"
 
 namespace Torvane {
@@ -362,6 +364,49 @@ TEST_F(Experience, RewardIsMultipliedOnlyWhileTheMultiplierLasts)
 
     EXPECT_EQ(experience->totalExperienceAmount, 30);
     EXPECT_EQ(experience->getSkillPointsAmount(), 4);
+}
+
+// Only the multiplier's whole part counts, and it goes back to 1 when its time is up; a gain before the system has
+// settled counts but shows nothing.
+TEST_F(Experience, OnlyTheMultipliersWholePartCountsAndAnEarlyGainShowsNothing)
+{
+    std::vector<std::string> shown;
+    experience->eventOnExperienceWithoutTextPosition.addListener(
+        nullptr, [&](const std::string& text) { shown.push_back(text); });
+    experience->getExperienceAmount(10);
+    EXPECT_EQ(experience->totalExperienceAmount, 10);
+    EXPECT_EQ(stats->getStatValue("Experience"), 10);
+    EXPECT_TRUE(shown.empty());
+
+    world.run(0.4s);
+    EventCount ended(experience->eventOnExperienceMultiplerDisabled);
+    experience->setExperienceMultiplier(0.5f, 1);
+    experience->getExperienceAmount(50);
+    EXPECT_EQ(experience->totalExperienceAmount, 10);
+    EXPECT_EQ(shown, std::vector<std::string>{"0 XP"});
+
+    world.run(1.1s);
+    EXPECT_EQ(ended(), 1);
+    EXPECT_FALSE(experience->experienceMultiplerEnabled);
+    EXPECT_EQ(experience->currentExperienceMultiplier, 1);
+    experience->getExperienceAmount(5);
+    EXPECT_EQ(experience->totalExperienceAmount, 15);
+}
+
+TEST_F(Experience, SpendingMoreSkillPointsThanOwnedLeavesNone)
+{
+    experience->getSkillPoints(2);
+    experience->useSkillPoints(5);
+    EXPECT_EQ(experience->getSkillPointsAmount(), 0);
+    EXPECT_EQ(stats->getStatValue("Skill Points"), 0);
+}
+
+// A level's stat change over a random range of 1 to 2 gives a whole 1 or 2.
+TEST(ExperienceLevel, ARandomStatChangeIsAWholeNumberInItsRange)
+{
+    std::set<int> drawn;
+    for (int i = 0; i < 400; ++i) drawn.insert(randomWholeAmount({1, 2}));
+    EXPECT_EQ(drawn, (std::set<int>{1, 2}));
 }
 
 // Experience is given when its fixed amount or either end of its range is not 0; money only when its fixed amount is
