@@ -823,3 +823,38 @@ TEST_F(PlayerController, APostInFrontOfEitherObstacleRayStopsTheMove)
 }
 
 }
+
+namespace Torvane {
+
+// A slowed fall may start a fifth of a second after the take-off, in the first step in the air after it is asked
+// for, and ends on the ground; the lowered multiplier stays until it is let go.
+TEST_F(PlayerController, HoldingTheJumpSlowsTheFallFromAFifthOfASecondAfterTakingOff)
+{
+    body->usedByAI = false;
+    body->setHoldJumpSlowDownFallEnabledState(true);
+    body->setJumpActive(false);
+    ASSERT_TRUE(world.runUntil([&] { return !body->playerOnGround; }, 1s));
+    const float usual = body->gravityMultiplier;
+
+    world.run(0.1s);
+    body->inputStartSlowDownFall();
+    EXPECT_EQ(body->gravityMultiplier, usual) << "too soon after the take-off";
+    EXPECT_FALSE(body->slowingFallInput);
+
+    world.run(0.15s);
+    EXPECT_NEAR(body->waitTimeToSlowDown, body->lastJumpTime + 0.2f, 1e-4f);
+    body->inputStartSlowDownFall();
+    EXPECT_EQ(body->gravityMultiplier, body->slowDownGravityMultiplier);
+    EXPECT_TRUE(body->slowingFallInput);
+    EXPECT_FALSE(body->slowingFall);
+    physicsStep();
+    EXPECT_TRUE(body->slowingFall);
+    EXPECT_FALSE(body->slowingFallInput);
+
+    waitForLanding();
+    EXPECT_FALSE(body->slowingFall);
+    body->inputStopSlowDownFall();
+    EXPECT_EQ(body->gravityMultiplier, body->currentGravityMultiplier);
+}
+
+}
