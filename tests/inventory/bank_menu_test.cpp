@@ -1,7 +1,9 @@
 // The bank menu's moves on the Training Ground's storage box: whole and partial takings, trading places, a full
 // inventory, the amount window's limits and a held + button.
 #include "character/playerComponentsManager.h"
+#include "core/startup/mainManagerAdministrator.h"
 #include "devices/interaction/usingDevicesSystem.h"
+#include "inventory/items/inventoryListManager.h"
 #include "inventory/manager/inventoryManager.h"
 #include "inventory/quick_access/inventoryMenuIconElement.h"
 #include "inventory/trade/inventoryBankManager.h"
@@ -345,6 +347,44 @@ TEST_F(BankMenuRules, ABoxLeftDuringItsDelayShutsAgainAndAnEmptyBoxTellsItOnceUn
     box->repeatEventOnInventoryEmpty = true;
     box->setUsingInventoryBankState(false);
     EXPECT_EQ(empty(), 2);
+}
+
+}
+
+namespace Torvane {
+
+// A box that fronts the scene's bank has the main inventory manager made when the scene has no catalogue. A scene with
+// a catalogue but no bank gets no second catalogue: the menu warns and keeps the list it had.
+TEST(BankMenuBank, TheMainManagerIsMadeOnlyWhenTheSceneHasNoCatalogue)
+{
+    for (const bool catalogueInScene : {false, true}) {
+        SCOPED_TRACE(catalogueInScene ? "catalogue in the scene" : "nothing in the scene");
+        TestWorld world;
+        world.build(R"(
+            components:
+              mainManagerAdministrator:
+                mainManagerInfoList: [[Main Inventory Manager, $managers/inventory]]
+        )");
+        if (catalogueInScene) world.add<inventoryListManager>("Catalogue");
+        const auto box = world.add<inventoryBankSystem>("Box");
+        box->useInventoryFromThisBank = false;
+        const auto menu = world.add<inventoryBankUISystem>("Menu");
+        const auto listBefore = menu->currentBankInventoryList;
+
+        menu->setCurrentInventoryBankSystem(box->object());
+        EXPECT_EQ(findAllInScene<inventoryListManager>().size(), 1);
+        EXPECT_TRUE(menu->canDropObjectsToInventoryBank);
+        const auto bank = findInScene<inventoryBankManager>();
+        if (catalogueInScene) {
+            EXPECT_FALSE(bank);
+            EXPECT_TRUE(world.logged("WARNING: There is no Inventory Bank Manager in the scene. Make sure to add the "
+                                     "Main Inventory Manager object to the scene"));
+            EXPECT_TRUE(menu->currentBankInventoryList == listBefore);
+        } else {
+            ASSERT_TRUE(bank);
+            EXPECT_TRUE(menu->currentBankInventoryList == bank->getBankInventoryList());
+        }
+    }
 }
 
 }

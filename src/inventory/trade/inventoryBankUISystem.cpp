@@ -54,7 +54,9 @@ void inventoryBankUISystem::onStart()
 void inventoryBankUISystem::getMainInventoryBankManager()
 {
     if (mainInventoryBankManager) return;
-    mainInventoryBankManager = TVN_Utils::findOrCreateMainManager<inventoryBankManager>(mainInventoryManagerName);
+    // The main inventory manager is made when the scene has no catalogue; the bank is the one it carries.
+    TVN_Utils::instantiateMainManagerOnSceneWithType(mainInventoryManagerName, classOf<inventoryListManager>());
+    mainInventoryBankManager = findInScene<inventoryBankManager>();
 }
 
 void inventoryBankUISystem::setCurrentInventoryBankSystem(Ref<SceneObject> inventoryBankGameObject)
