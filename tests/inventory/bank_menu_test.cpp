@@ -387,4 +387,33 @@ TEST(BankMenuBank, TheMainManagerIsMadeOnlyWhenTheSceneHasNoCatalogue)
     }
 }
 
+// The box asks for the main inventory manager to be made as the menu does, only where the scene has no catalogue, and
+// takes the scene's bank: beside a catalogue without one it finds none, and makes no second catalogue looking for it.
+TEST(BankMenuBank, TheBoxHasTheMainManagerMadeOnlyWhenTheSceneHasNoCatalogue)
+{
+    for (const bool catalogueInScene : {false, true}) {
+        SCOPED_TRACE(catalogueInScene ? "catalogue in the scene" : "nothing in the scene");
+        TestWorld world;
+        world.build(R"(
+            components:
+              mainManagerAdministrator:
+                mainManagerInfoList: [[Main Inventory Manager, $managers/inventory]]
+        )");
+        if (catalogueInScene) world.add<inventoryListManager>("Catalogue");
+        const auto box = world.add<inventoryBankSystem>("Box");
+        box->useInventoryFromThisBank = false;
+
+        const auto list = box->getBankInventoryListFromFullBank();
+        EXPECT_EQ(findAllInScene<inventoryListManager>().size(), 1);
+        const auto bank = findInScene<inventoryBankManager>();
+        if (catalogueInScene) {
+            EXPECT_FALSE(bank);
+            EXPECT_FALSE(list);
+        } else {
+            ASSERT_TRUE(bank);
+            EXPECT_TRUE(list == bank->getBankInventoryList());
+        }
+    }
+}
+
 }

@@ -51,7 +51,9 @@ void inventoryBankSystem::getMainInventoryManager()
 void inventoryBankSystem::getMainInventoryBankManager()
 {
     if (mainInventoryBankManager) return;
-    mainInventoryBankManager = TVN_Utils::findOrCreateMainManager<inventoryBankManager>(mainInventoryManagerName);
+    // The main inventory manager is made when the scene has no catalogue; the bank is the one it carries.
+    TVN_Utils::instantiateMainManagerOnSceneWithType(mainInventoryManagerName, classOf<inventoryListManager>());
+    mainInventoryBankManager = findInScene<inventoryBankManager>();
 }
 
 void inventoryBankSystem::setInventoryFromInventoryListManager()
