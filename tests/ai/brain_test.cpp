@@ -456,6 +456,29 @@ TEST_F(Brain, StopsTheAttackPassOnATargetThatHidesInStealth)
     }
 }
 
+// The only raider slips into stealth in sight: dropped, it is no longer a target but a suspect to look into.
+TEST_F(Brain, TurnsTheLastEnemyThatHidesInStealthIntoASuspect)
+{
+    const auto hider = raider({0, 0, 4});
+    const auto sneaking = world.spawn<playerController>("character/character", {0, 0, -30});
+    world.step();
+    brain->enemyDetected(hider);
+    world.step();
+    ASSERT_EQ(brain->targetToAttack, hider);
+    brain->setWeaponsAttackMode();
+    brain->placeToShoot = hider->transform();
+    brain->currentPlayerController = sneaking;
+    sneaking->setStealthModeActiveState(true);
+    brain->AINavMeshManager->canReachCurrentTarget = true;
+
+    brain->checkTargetToAttack();
+    EXPECT_FALSE(brain->AICanDetectCurrentTarget);
+    EXPECT_TRUE(brain->enemies.empty());
+    EXPECT_FALSE(brain->onSpotted);
+    EXPECT_TRUE(brain->possibleThreatDetected);
+    EXPECT_EQ(brain->posibleThreat, hider);
+}
+
 // A raider that the path cannot reach, in sight 5 ahead: the guard shoots from where it stands, its legs held. Once
 // the raider is gone, it walks again.
 TEST_F(Brain, WalksAgainAfterAnAttackFromWhereItStoodIsOver)
