@@ -200,7 +200,7 @@ public:
     bool useMinAngleToTargetToAttack = true;
     float minAngleToTargetToAttack = 60;  ///< Full angle, in degrees.
     bool strafeModeActive = false;
-    float minDistanceToTargetToUseStrafeMode = 0;  ///< Path metres from the target at or beyond which it strafes.
+    float minDistanceToTargetToUseStrafeMode = 0;  ///< Path metres below which the controller strafes toward a target.
 
     // Core state
     bool AIPaused = false;
