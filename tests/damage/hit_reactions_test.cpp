@@ -136,6 +136,27 @@ TEST_F(HitReactions, AProbabilityTimesItsMultiplierOfAHundredAlwaysPlays)
     EXPECT_EQ(played(), 20);
 }
 
+// With no chance left, the reaction still plays on a draw of exactly 0.
+TEST_F(HitReactions, AMultiplierOfZeroPlaysOnlyOnADrawOfZero)
+{
+    const auto even = add({.Name = "Even", .damageDirection = side::anyDirection, .probabilityToActivateReaction = 50});
+    const EventCount played(even->eventOnHit);
+    reactions->setNewProbabilityToActivateReactionMultiplierValue(0);
+
+    constexpr int hits = 600;
+    Random::seed(11);
+    int zeros = 0;
+    for (int draw = 0; draw < hits; ++draw) zeros += Random::range(0, 100) == 0;
+    ASSERT_GT(zeros, 0);
+
+    Random::seed(11);
+    for (int hit = 0; hit < hits; ++hit) {
+        reactions->checkDamageReceived(1, from(0), nullptr);
+        world.step();
+    }
+    EXPECT_EQ(played(), zeros);
+}
+
 TEST_F(HitReactions, ABlockRaisedJustInTimeIsPerfect)
 {
     const auto guard = add({.Name = "Guard",
