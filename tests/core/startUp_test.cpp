@@ -65,6 +65,48 @@ protected:
     Ref<playerCharactersManager> players;
 };
 
+// The settings are listed as a designer reads them, the slot to load last.
+TEST(StartUpSettings, TheManagersSettingsComeInTheirOrder)
+{
+    const std::vector<std::string_view> settings{"limitFps",
+                                                 "updateLimitFpsIfChangeDetected",
+                                                 "targetFps",
+                                                 "chapterInfo",
+                                                 "loadEnabled",
+                                                 "useRelativePath",
+                                                 "loadPlayerPositionEnabled",
+                                                 "loadPlayerPositionOnSceneChangeEnabled",
+                                                 "deleteAllPlayerPrefsOnLoadEnabled",
+                                                 "useLoadScreen",
+                                                 "loadScreenScene",
+                                                 "useLastSceneIndexAsLoadScreen",
+                                                 "sceneToLoadAsyncPrefsName",
+                                                 "checkLoadingScreenSceneConfigured",
+                                                 "loadingScreenSceneName",
+                                                 "versionNumber",
+                                                 "saveGameFolderName",
+                                                 "saveFileName",
+                                                 "saveCaptureFolder",
+                                                 "saveCaptureFileName",
+                                                 "touchControlsPositionFolderName",
+                                                 "touchControlsPositionFileName",
+                                                 "saveInputFileFolderName",
+                                                 "saveInputFileName",
+                                                 "defaultInputSaveFileName",
+                                                 "fileExtension",
+                                                 "slotBySaveStation",
+                                                 "saveCameraCapture",
+                                                 "layer",
+                                                 "saveNumberToLoad"};
+
+    // After the component's own fields.
+    std::vector<std::string_view> declared;
+    for (const Field& field : classOf<gameManager>().fields())
+        if (!declared.empty() || field.name == settings.front()) declared.push_back(field.name);
+    declared.resize(std::min(declared.size(), settings.size()));
+    EXPECT_EQ(declared, settings);
+}
+
 TEST_F(StartUp, ALoadPlacesPlayerAndCameraAndClearsOnlyItsOwnKeys)
 {
     Preferences::setInt("LevelUnlock", 4);
@@ -98,6 +140,37 @@ TEST_F(StartUp, ALevelChangeArrivesAtItsTriggerFacingItsWay)
 
     EXPECT_LT(Vec2::distance(playerPlace(), {-8, 3}), 0.05f);
     EXPECT_NEAR(players->getMainPlayerCamera()->transform()->eulerAngles().y, 180, 0.5f);
+}
+
+TEST_F(StartUp, ALevelChangeToNoTriggerArrivesAtTheOriginWithTheSavedCameraTurn)
+{
+    leaveFor({.saveStationPositionX = 5,
+              .saveStationRotationY = 90,
+              .usePlayerCameraOrientation = true,
+              .playerCameraRotationY = 30,
+              .playerCameraPivotRotationX = 350,
+              .checkpointID = 99,
+              .savingGameToChangeScene = true});
+    start();
+
+    EXPECT_LT(Vec2::distance(playerPlace(), {0, 0}), 0.05f);
+    EXPECT_LT(Quat::angle(players->getMainPlayerTransform()->rotation(), Quat::identity), 0.5f);
+    const auto camera = players->getMainPlayerCamera();
+    EXPECT_NEAR(camera->transform()->eulerAngles().y, 30, 0.5f);
+    EXPECT_NEAR(camera->lookAngle.x, 0, 1e-4f);
+    EXPECT_NEAR(camera->lookAngle.y, -10, 1e-4f);
+    EXPECT_LT(Quat::angle(camera->pivotCameraTransform->localRotation(), Quat::euler(350, 0, 0)), 0.5f);
+}
+
+TEST_F(StartUp, ANewGameNeitherPlacesThePlayerNorClearsTheKeys)
+{
+    Preferences::setInt("loadingGame", 0);
+    Preferences::setFloat("saveStationPositionX", 5);
+    start();
+
+    EXPECT_GT(Vec2::distance(playerPlace(), {5, 0}), 1);
+    EXPECT_TRUE(Preferences::has("loadingGame"));
+    EXPECT_TRUE(Preferences::has("saveStationPositionX"));
 }
 
 TEST_F(StartUp, ASavedVehicleComesBackFromTheCatalogueBesideThePlayer)

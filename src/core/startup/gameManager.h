@@ -20,11 +20,10 @@ public:
     // Loading
     std::string chapterInfo;  ///< Saved with a slot.
     bool loadEnabled = false;
-    int saveNumberToLoad = -1;  ///< The slot to load unless the last scene names one; -1 for none.
+    bool useRelativePath = false;  ///< Save under the working folder, not the data folder. Never on a phone.
     bool loadPlayerPositionEnabled = true;
     bool loadPlayerPositionOnSceneChangeEnabled = true;
     bool deleteAllPlayerPrefsOnLoadEnabled = true;  ///< Clearing the hand-over wipes every preference, progress too.
-    LayerMask layer;  ///< The ground that the player and the vehicle are dropped onto.
 
     // The loading screen
     bool useLoadScreen = false;
@@ -35,7 +34,6 @@ public:
     std::string loadingScreenSceneName = "Loading Screen Scene";
 
     // Files
-    bool useRelativePath = false;  ///< Save under the working folder, not the data folder. Never on a phone.
     std::string versionNumber = "3-01";
     std::string saveGameFolderName = "Save";
     std::string saveFileName = "Save State";
@@ -49,6 +47,10 @@ public:
     std::string fileExtension = ".txt";
     int slotBySaveStation = 0;  ///< How many slots the menus show.
     bool saveCameraCapture = true;  ///< Write a picture with each slot.
+
+    // Arriving
+    LayerMask layer;  ///< The ground that the player and the vehicle are dropped onto.
+    int saveNumberToLoad = -1;  ///< The slot to load unless the last scene names one; -1 for none.
 
     // Links
     Ref<playerCharactersManager> charactersManager;

@@ -258,14 +258,14 @@ void gameManager::deletePlayerPrefsOnLoad()
         return;
     }
 
-    for (const keys::VectorKeys& vector : {keys::position, keys::rotation, keys::cameraRotation})
-        for (std::string_view key : vector) deletePlayerPrefByName(key);
-
-    for (std::string_view key :
-         {keys::loadingGame, keys::saveNumber, keys::saveStationId, keys::useCameraOrientation, keys::cameraPitch,
-          keys::useRaycastToPlacePlayer, keys::changingScene, keys::levelManagerID, keys::isPlayerDriving,
-          keys::vehicleName, keys::vehicleElementScene, keys::vehicleElementID, keys::deleteAfterStart,
-          keys::sceneIndex})
+    for (std::string_view key : {keys::loadingGame,          keys::saveNumber,          keys::saveStationId,
+                                 keys::position[0],          keys::position[1],         keys::position[2],
+                                 keys::rotation[0],          keys::rotation[1],         keys::rotation[2],
+                                 keys::useCameraOrientation, keys::cameraRotation[0],   keys::cameraRotation[1],
+                                 keys::cameraRotation[2],    keys::cameraPitch,         keys::useRaycastToPlacePlayer,
+                                 keys::changingScene,        keys::levelManagerID,      keys::isPlayerDriving,
+                                 keys::vehicleName,          keys::vehicleElementScene, keys::vehicleElementID,
+                                 keys::deleteAfterStart,     keys::sceneIndex})
         deletePlayerPrefByName(key);
 }
 
