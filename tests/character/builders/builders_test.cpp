@@ -151,6 +151,44 @@ TEST(BodyBuilders, SettingsLoadFromATemplateAndNameTheAI)
     EXPECT_FALSE(world.logged("not all bones"));
 }
 
+// A template whose categories have other names changes nothing, but the working copy is still made again; a
+// disabled setting is passed over wherever it is applied from.
+TEST(BodyBuilders, AnUnmatchedTemplateChangesNoSettingAndADisabledOneIsNeverApplied)
+{
+    TestWorld world;
+    const auto builder = world.build<buildPlayer>(R"(
+        components:
+          Light: {range: 2}
+          buildPlayer:
+            newCharacterSettingsTemplate:
+              type: characterSettingsTemplate
+              settingsInfoCategoryList:
+                - {Name: Other, settingsInfoList: [{Name: Range, useFloatValue: true, floatValue: 7}]}
+            settingsInfoCategoryList:
+              - Name: Main
+                settingsInfoList:
+                  - {Name: Range, useFloatValue: true, floatValue: 3, eventToSetFloatValue: [Light.range]}
+                  - {Name: "Off", settingEnabled: false, useFloatValue: true, floatValue: 9,
+                     eventToSetFloatValue: [Light.range]}
+    )");
+
+    builder->loadSettingsListFromFile();
+    EXPECT_TRUE(world.logged("Settings list loaded from file"));
+    EXPECT_EQ(builder->settingsInfoCategoryList[0]->settingsInfoList[0]->floatValue, 3);
+    ASSERT_EQ(builder->temporalSettingsInfoList.size(), 2);
+
+    builder->adjustSingleSettingsromEditor(1);
+    EXPECT_TRUE(world.logged("Single Setting applied correctly for Off"));
+    EXPECT_EQ(builder->getComponent<Light>()->range, 2);
+
+    builder->adjustSettingsFromEditor();
+    EXPECT_EQ(builder->getComponent<Light>()->range, 3);
+
+    builder->objectSearcherName = "RAN";
+    builder->showObjectsBySearchName();
+    EXPECT_EQ(builder->objectSearchResultList, List<int>{0});
+}
+
 // Each builder that lacks what it needs says so in its own words, and builds nothing.
 TEST(BodyBuilders, ABuilderThatLacksItsModelOrBonesSaysWhatIsMissing)
 {
