@@ -39,16 +39,16 @@ void buildPlayer::buildCharacter()
     printHeading("CREATING NEW CHARACTER");
 
     // A character need not have every component: those it lacks are passed over.
-    const playerComponentsManager& components = *player->getComponent<playerComponentsManager>();
-    fitModel(components);
-    wirePowersAndGravity(components);
-    wireRagdoll(components);
-    wireLimbs(components);
+    findCharacterComponents();
+    fitModel();
+    wirePowersAndGravity();
+    wireRagdoll();
+    wireLimbs();
     wireUpperBody();
-    wireOthers(components);
+    wireOthers();
     wireGrabbing();
-    wireCulling(components);
-    wireCustomization(components);
+    wireCulling();
+    wireCustomization();
 
     if (buildPlayerType) {
         printHeading("Creating new player, adding all main managers into scene");
@@ -194,7 +194,25 @@ void buildPlayer::findSpineAndNeck()
         spine = chest->parent();
 }
 
-void buildPlayer::fitModel(const playerComponentsManager& components)
+void buildPlayer::findCharacterComponents()
+{
+    currentPlayerComponentsManager = player->getComponent<playerComponentsManager>();
+    const playerComponentsManager& components = *currentPlayerComponentsManager;
+    mapSystemManager = components.mainMapSystem;
+    playerControllerManager = components.mainPlayerController;
+    playerCameraGameObject = playerControllerManager ? playerControllerManager->playerCameraGameObject : nullptr;
+    playerCameraManager = components.mainPlayerCamera;
+    gravityManager = components.mainGravitySystem;
+    headTrackManager = components.mainHeadTrack;
+    weaponsManager = components.mainPlayerWeaponsManager;
+    ragdollActivatorManager = components.mainRagdollActivator;
+    IKManager = components.mainIKSystem;
+    mainBodyMountPointsSystem = components.mainBodyMountPointsSystem;
+    upperBodyRotationManager = player->getComponent<upperBodyRotationSystem>();
+    IKFootManager = getComponentInChildren<IKFootSystem>();
+}
+
+void buildPlayer::fitModel()
 {
     const Ref<Transform> oldModel = currentCharacterModel ? currentCharacterModel->transform() : nullptr;
     const Ref<Transform> newModel = newCharacterModel->transform();
@@ -202,13 +220,12 @@ void buildPlayer::fitModel(const playerComponentsManager& components)
 
     player->getComponent<Animator>()->setAvatar(newModelAnimator->avatar());
 
-    if (const auto mountPoints = components.mainBodyMountPointsSystem) {
-        mountPoints->setNewAnimator(newModelAnimator);
-        mountPoints->setCharacterBodyMountPointsInfoList();
+    if (mainBodyMountPointsSystem) {
+        mainBodyMountPointsSystem->setNewAnimator(newModelAnimator);
+        mainBodyMountPointsSystem->setCharacterBodyMountPointsInfoList();
     }
 
-    const Ref<Transform> playerCOM =
-        components.mainIKSystem ? components.mainIKSystem->getIKBodyCOM() : newModel->parent();
+    playerCOM = IKManager ? IKManager->getIKBodyCOM() : newModel->parent();
     if (oldModel) oldModel->setParent(nullptr);
     newModel->setParent(playerCOM);
     currentSkinnedMeshRenderer = playerCOM->getComponentInChildren<SkinnedMeshRenderer>();
@@ -245,14 +262,13 @@ void buildPlayer::placeCharacterInCameraPosition()
 
 // ---- Wiring the components ----
 
-void buildPlayer::wirePowersAndGravity(const playerComponentsManager& components)
+void buildPlayer::wirePowersAndGravity()
 {
-    if (const auto powers = components.mainOtherPowers) {
+    if (const auto powers = currentPlayerComponentsManager->mainOtherPowers) {
         powers->aimsettings.leftHand = leftHand->object();
         powers->aimsettings.rightHand = rightHand->object();
     }
 
-    const auto gravityManager = components.mainGravitySystem;
     if (!gravityManager) return;
 
     if (currentSkinnedMeshRenderer) {
@@ -263,11 +279,10 @@ void buildPlayer::wirePowersAndGravity(const playerComponentsManager& components
     gravityManager->setMeshCharacter(currentSkinnedMeshRenderer);
 }
 
-void buildPlayer::wireRagdoll(const playerComponentsManager& components)
+void buildPlayer::wireRagdoll()
 {
-    const auto ragdollActivatorManager = components.mainRagdollActivator;
-
-    if (const auto ragdollBuilderManager = getComponent<ragdollBuilder>()) {
+    ragdollBuilderManager = getComponent<ragdollBuilder>();
+    if (ragdollBuilderManager) {
         ragdollBuilderManager->getAnimator(newModelAnimator);
         ragdollBuilderManager->setRagdollActivator(ragdollActivatorManager);
         ragdollBuilderManager->createRagdoll();
@@ -275,14 +290,14 @@ void buildPlayer::wireRagdoll(const playerComponentsManager& components)
     if (ragdollActivatorManager) ragdollActivatorManager->setCharacterBody(newCharacterModel, newModelAnimator);
 }
 
-void buildPlayer::wireLimbs(const playerComponentsManager& components)
+void buildPlayer::wireLimbs()
 {
-    if (components.mainPlayerCamera) components.mainPlayerCamera->setHipsTransform(hips);
+    if (playerCameraManager) playerCameraManager->setHipsTransform(hips);
 
-    if (const auto IKFootManager = getComponentInChildren<IKFootSystem>())
+    if (IKFootManager)
         IKFootManager->setLegsInfo(hips, rightLowerLeg, leftLowerLeg, rightFoot, leftFoot, rightToes, leftToes);
 
-    if (const auto weaponsManager = components.mainPlayerWeaponsManager) {
+    if (weaponsManager) {
         weaponsManager->setThirdPersonParent(chest);
         weaponsManager->setRightHandTransform(rightHand);
         weaponsManager->setLeftHandTransform(leftHand);
@@ -293,7 +308,6 @@ void buildPlayer::wireLimbs(const playerComponentsManager& components)
 
 void buildPlayer::wireUpperBody()
 {
-    const auto upperBodyRotationManager = player->getComponent<upperBodyRotationSystem>();
     if (!upperBodyRotationManager) return;
 
     upperBodyRotationManager->spineTransform = spine;
@@ -303,13 +317,14 @@ void buildPlayer::wireUpperBody()
     upperBodyRotationManager->setNewChestUpVectorValue({Math::round(up.x), Math::round(up.y), Math::round(up.z)});
 }
 
-void buildPlayer::wireOthers(const playerComponentsManager& components)
+void buildPlayer::wireOthers()
 {
-    if (components.mainMapSystem) components.mainMapSystem->searchBuildingList();
-    if (components.mainHealth && !buildPlayerType) components.mainHealth->setHumanoidWeaKSpots();
-    if (components.mainHeadTrack) components.mainHeadTrack->head = head;
-    if (components.mainPlayerController && currentSkinnedMeshRenderer)
-        components.mainPlayerController->setCharacterMeshGameObject(bodyMeshObject());
+    if (mapSystemManager) mapSystemManager->searchBuildingList();
+    if (const auto health = currentPlayerComponentsManager->mainHealth; health && !buildPlayerType)
+        health->setHumanoidWeaKSpots();
+    if (headTrackManager) headTrackManager->head = head;
+    if (playerControllerManager && currentSkinnedMeshRenderer)
+        playerControllerManager->setCharacterMeshGameObject(bodyMeshObject());
 }
 
 /// The body's mesh, or the group that holds a body made of parts (the player's, which clothes change): first person
@@ -340,11 +355,11 @@ void buildPlayer::wireGrabbing()
     grabbable->setObjectToGrabParent(hips->object());
 }
 
-void buildPlayer::wireCulling(const playerComponentsManager& components)
+void buildPlayer::wireCulling()
 {
-    if (!components.mainPlayerController || !currentSkinnedMeshRenderer) return;
+    if (!currentSkinnedMeshRenderer) return;
 
-    const auto culling = componentOf<playerCullingSystem>(components.mainPlayerController->playerCameraGameObject);
+    const auto culling = componentOf<playerCullingSystem>(playerCameraGameObject);
     if (!culling) return;
 
     if (bodyMeshObject() == currentSkinnedMeshRenderer->object())
@@ -354,9 +369,9 @@ void buildPlayer::wireCulling(const playerComponentsManager& components)
     culling->storePlayerRendererFromEditor();
 }
 
-void buildPlayer::wireCustomization(const playerComponentsManager& components)
+void buildPlayer::wireCustomization()
 {
-    const auto inventoryCustomization = components.mainInventoryCharacterCustomizationSystem;
+    const auto inventoryCustomization = currentPlayerComponentsManager->mainInventoryCharacterCustomizationSystem;
     const auto customization = getComponentInChildren<characterCustomizationManager>();
     if (inventoryCustomization && customization)
         inventoryCustomization->mainCharacterCustomizationManager = customization;

@@ -5,6 +5,18 @@ namespace Torvane {
 
 class characterSettingsTemplate;
 class playerComponentsManager;
+class upperBodyRotationSystem;
+class mapSystem;
+class playerController;
+class playerCamera;
+class ragdollBuilder;
+class gravitySystem;
+class headTrack;
+class IKSystem;
+class playerWeaponsManager;
+class ragdollActivator;
+class IKFootSystem;
+class bodyMountPointsSystem;
 
 /// Fits a humanoid model into a character at design time: it wires the model's bones into the character's components
 /// and builds the ragdoll. It sits on the character's wrapper, and also holds named settings, which set many values at
@@ -176,15 +188,17 @@ private:
     void getCharacterBones();
     void findSpineAndNeck();
     bool readyToBuild();
-    void fitModel(const playerComponentsManager& components);
-    void wirePowersAndGravity(const playerComponentsManager& components);
-    void wireRagdoll(const playerComponentsManager& components);
-    void wireLimbs(const playerComponentsManager& components);
+    /// Finds, through `player`, the components that the build wires.
+    void findCharacterComponents();
+    void fitModel();
+    void wirePowersAndGravity();
+    void wireRagdoll();
+    void wireLimbs();
     void wireUpperBody();
-    void wireOthers(const playerComponentsManager& components);
+    void wireOthers();
     void wireGrabbing();
-    void wireCulling(const playerComponentsManager& components);
-    void wireCustomization(const playerComponentsManager& components);
+    void wireCulling();
+    void wireCustomization();
     void retireOldModel();
     Ref<SceneObject> bodyMeshObject() const;
 
@@ -195,7 +209,24 @@ private:
     bool checkTemplateAssigned() const;
     static void adjustSettingsFromList(const List<Shared<settingsInfo>>& settings);
 
+    // What a build works on: the new model's animator, the character's components and the body centre that the
+    // model hangs from. They are kept from one build to the next.
+    Ref<Transform> playerCOM;
     Ref<Animator> newModelAnimator;
+    Ref<playerComponentsManager> currentPlayerComponentsManager;
+    Ref<upperBodyRotationSystem> upperBodyRotationManager;
+    Ref<mapSystem> mapSystemManager;
+    Ref<SceneObject> playerCameraGameObject;  ///< The controller's camera object.
+    Ref<playerController> playerControllerManager;
+    Ref<playerCamera> playerCameraManager;
+    Ref<ragdollBuilder> ragdollBuilderManager;
+    Ref<gravitySystem> gravityManager;
+    Ref<headTrack> headTrackManager;
+    Ref<IKSystem> IKManager;
+    Ref<playerWeaponsManager> weaponsManager;
+    Ref<ragdollActivator> ragdollActivatorManager;
+    Ref<IKFootSystem> IKFootManager;
+    Ref<bodyMountPointsSystem> mainBodyMountPointsSystem;
     Ref<SkinnedMeshRenderer> currentSkinnedMeshRenderer;
 };
 
