@@ -10,6 +10,7 @@
 #include "save/records/saveStationInfo.h"
 #include "support/EventCount.h"
 #include "support/testing.h"
+#include "ui/menus/menuPause.h"
 
 namespace Torvane {
 namespace {
@@ -240,6 +241,25 @@ TEST_F(StartUp, CopiesOfTheMainPlayerStandInARowUntilTheyAreDismissed)
     players->setNumberOfPlayers(false);
     world.step(3);
     EXPECT_EQ(findAllInScene<playerController>().size(), 1);
+}
+
+TEST_F(StartUp, TheDynamicSplitHidesTheFirstTwoPlayersElementsEvenWithoutASplitScreen)
+{
+    start();
+    addPlayers(2, "3 Players");
+    ASSERT_FALSE(players->mainDynamicSplitScreenSystem);
+    auto shown = [&](int index) {
+        return players->playerList[index]->pauseManager->dynamicUIElementsParent->activeSelf();
+    };
+    ASSERT_TRUE(shown(0) && shown(1) && shown(2));
+
+    players->enableOrDisableDynamicSplitCameraState(true);
+    EXPECT_FALSE(shown(0));
+    EXPECT_FALSE(shown(1));
+    EXPECT_TRUE(shown(2));
+
+    players->enableOrDisableDynamicSplitCameraState(false);
+    EXPECT_TRUE(shown(0) && shown(1));
 }
 
 TEST_F(StartUp, ControlPassesBetweenCompanionsNoFasterThanTheDelay)

@@ -127,13 +127,15 @@ void playerCharactersManager::enableOrDisableSingleCameraState(bool state)
 
 void playerCharactersManager::enableOrDisableDynamicSplitCameraState(bool state)
 {
-    if (!mainDynamicSplitScreenSystem) return;
-
-    if (playerList.size() >= 2) {
-        mainDynamicSplitScreenSystem->setDynamicSplitScreenActiveState(
-            state, playerList[0]->playerControllerGameObject, playerList[1]->playerControllerGameObject, !isPlaying());
-    } else {
-        mainDynamicSplitScreenSystem->setDynamicSplitScreenActiveState(false);
+    // A scene without the split screen still hides the players' on-screen elements as asked.
+    if (mainDynamicSplitScreenSystem) {
+        if (playerList.size() >= 2) {
+            mainDynamicSplitScreenSystem->setDynamicSplitScreenActiveState(
+                state, playerList[0]->playerControllerGameObject, playerList[1]->playerControllerGameObject,
+                !isPlaying());
+        } else {
+            mainDynamicSplitScreenSystem->setDynamicSplitScreenActiveState(false);
+        }
     }
 
     for (int index = 0; index < 2; ++index)
