@@ -5,6 +5,7 @@
 #include "support/testing.h"
 #include "vehicles/boat/boatController.h"
 #include "vehicles/hovercraft/hoverCraftController.h"
+#include "vehicles/manager/vehicleHUDManager.h"
 
 namespace Torvane {
 namespace {
@@ -227,6 +228,8 @@ TEST(Hovercraft, HoversParkedDrivesAheadAndSlowsByItselfWhenTheThrottleIsRelease
     EXPECT_GT(slipway.height(), 0.2f) << "a parked hovercraft keeps hovering";
     EXPECT_LT(slipway.height(), 1.3f);
     EXPECT_TRUE(craft.anyOnGround);
+    EXPECT_FALSE(craft.mainVehicleHUDManager->isVehicleOnGround())
+        << "a hovercraft answers the hub as any vehicle does, whatever its rays find";
 
     craft.driving = true;
     craft.turnOnOrOff(true, false);

@@ -106,7 +106,6 @@ public:
     void setTurnOffState(bool previouslyTurnedOn) override;
     void usingBoosting() override;
     bool isDrivingActive() const override { return driving; }
-    bool isVehicleOnGround() const override { return anyOnGround; }
 
     void useVehicleJumpPlatform(Vec3 direction);
     void useJumpPlatformParable(Vec3 direction);
